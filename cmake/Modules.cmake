@@ -1,0 +1,32 @@
+# gorsan_module(NAME DIR [DEPS ...]): a static library of every .cpp below DIR.
+# Linking it always uses INTERFACE-compatible PUBLIC deps, so an empty module is a valid target.
+function(gorsan_module name dir)
+  cmake_parse_arguments(M "" "EXCLUDE" "" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(M_EXCLUDE AND srcs)
+    list(FILTER srcs EXCLUDE REGEX "${M_EXCLUDE}")
+  endif()
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    if(M_UNPARSED_ARGUMENTS)
+      target_link_libraries(${name} PUBLIC ${M_UNPARSED_ARGUMENTS})
+    endif()
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    if(M_UNPARSED_ARGUMENTS)
+      target_link_libraries(${name} INTERFACE ${M_UNPARSED_ARGUMENTS})
+    endif()
+  endif()
+endfunction()
+
+# gorsan_test(NAME LABEL SOURCES... LIBS libs...): one GoogleTest executable under CTest.
+function(gorsan_test name label)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} gorsan_test_support GTest::gtest GTest::gtest_main)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES LABELS ${label}
+    ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;GORSAN_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()

@@ -1,0 +1,35 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Texture::Texture(int width, int height, std::string name)
+    : width_(std::max(1, width)), height_(std::max(1, height)), name_(std::move(name)),
+      pixels_(size_t(width_) * size_t(height_) * 4, 255) {}
+
+static uint8_t ToByte(float v) { return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+void Texture::SetPixel(int x, int y, Color c) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  uint8_t* p = &pixels_[(size_t(y) * size_t(width_) + size_t(x)) * 4];
+  p[0] = ToByte(c.r);
+  p[1] = ToByte(c.g);
+  p[2] = ToByte(c.b);
+  p[3] = ToByte(c.a);
+}
+
+Color Texture::GetPixel(int x, int y) const {
+  x = std::clamp(x, 0, width_ - 1);
+  y = std::clamp(y, 0, height_ - 1);
+  const uint8_t* p = &pixels_[(size_t(y) * size_t(width_) + size_t(x)) * 4];
+  return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
+}
+
+void Texture::Fill(Color c) {
+  for (int y = 0; y < height_; ++y)
+    for (int x = 0; x < width_; ++x) SetPixel(x, y, c);
+  MarkChanged();
+}
+
+}  // namespace engine

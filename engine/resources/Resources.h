@@ -1,0 +1,71 @@
+#pragma once
+// Resources by path. Object templates are builders registered under their path and built once
+// on first load; text assets are files below the data folder; other kinds (sound clips,
+// textures, sprites, materials) are made by a loader registered for their type and cached by
+// path. A missing resource yields none and never throws.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+class Resources {
+ public:
+  using TemplateBuilder = std::function<void(GameObject* root)>;
+
+  // Object templates. The builder fills an inactive template root named after the last part of
+  // the path; Instantiate copies it.
+  static void RegisterTemplate(const std::string& path, TemplateBuilder builder);
+  static bool HasTemplate(const std::string& path);
+  static GameObject* Load(const std::string& path);
+  static std::vector<std::string> TemplatePaths();
+
+  // Text assets: `path` + ".txt" (or `path` itself) below the data folder.
+  static void SetDataFolder(std::string folder);
+  static const std::string& DataFolder();
+  static std::optional<std::string> LoadText(const std::string& path);
+  static std::string TextPath(const std::string& path);  // where LoadText looks first
+
+  // Typed resources: one loader per type, results cached by path (a null result is cached too).
+  template <class T>
+  using Loader = std::function<std::shared_ptr<T>(const std::string& path)>;
+  template <class T>
+  static void SetLoader(Loader<T> loader) {
+    Typed& t = TypedFor(typeid(T));
+    t.loader = [loader](const std::string& p) -> std::shared_ptr<void> { return loader(p); };
+    t.cache.clear();
+  }
+  template <class T>
+  static std::shared_ptr<T> Load(const std::string& path) {
+    return std::static_pointer_cast<T>(LoadTyped(typeid(T), path));
+  }
+  // Puts a ready object in the cache under a path (for things made at run time).
+  template <class T>
+  static void Store(const std::string& path, std::shared_ptr<T> value) {
+    TypedFor(typeid(T)).cache[path] = std::move(value);
+  }
+
+  // Drops every cached object and built template (templates stay registered).
+  static void UnloadAll();
+  // Forgets everything, registrations included (tests).
+  static void Reset();
+
+ public:  // reached by the loader table only
+  struct Typed {
+    std::function<std::shared_ptr<void>(const std::string&)> loader;
+    std::unordered_map<std::string, std::shared_ptr<void>> cache;
+  };
+
+ private:
+  static Typed& TypedFor(std::type_index t);
+  static std::shared_ptr<void> LoadTyped(std::type_index t, const std::string& path);
+};
+
+}  // namespace engine
