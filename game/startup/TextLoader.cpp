@@ -114,12 +114,12 @@ class Reader {
   }
 
   // An identifier: every character up to a blank, tab, comma, line end or the end of the text
-  // (and `extraStop`, when given); it may not be empty.
+  // (and `extraStop`, unless it is '\0'); it may not be empty.
   std::string_view ReadIdentifier(char extraStop) {
     const size_t start = pos_;
     while (pos_ < len_) {
       const char c = text_[pos_];
-      if (c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n' || c == extraStop) break;
+      if (c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n' || (extraStop != '\0' && c == extraStop)) break;
       ++pos_;
     }
     if (pos_ == start) Fail("Failed to read identifier at character " + std::to_string(start), start);
