@@ -1,0 +1,21 @@
+#pragma once
+// Draws a mesh with a material at its object's transform.
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class MeshRenderer : public Renderer {
+  GORSAN_CLONEABLE(MeshRenderer)
+ public:
+  MeshRenderer() = default;
+  explicit MeshRenderer(MeshPtr m, MaterialPtr mat = nullptr);
+
+  // Shared with the copies made by Instantiate; a run-time mesh (skid marks) gets its own.
+  MeshPtr mesh;
+  // Bounds of the mesh in world space (axis-aligned around the transformed mesh bounds).
+  Bounds bounds() const override;
+  Bounds localBounds() const;
+};
+
+}  // namespace engine
