@@ -1,1 +1,24 @@
-int main() { return 0; }
+#include <cstdio>
+
+#include "app/GameApp.h"
+
+int main(int argc, char** argv) {
+  CommandLine options;
+  std::string error;
+  if (!options.Parse(argc, argv, error)) {
+    std::fprintf(stderr, "gorsan: %s\n%s", error.c_str(), CommandLine::Usage());
+    return 2;
+  }
+  if (options.help) {
+    std::printf("%s", CommandLine::Usage());
+    return 0;
+  }
+  GameApp app(options);
+  if (!app.Start(error)) {
+    std::fprintf(stderr, "gorsan: %s\n", error.c_str());
+    return app.exitCode() ? app.exitCode() : 1;
+  }
+  while (app.RunFrame()) {
+  }
+  return app.exitCode();
+}

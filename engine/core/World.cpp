@@ -33,6 +33,9 @@ struct World::PendingDestroy {
 };
 
 namespace {
+// Frame deltas are floats: 5 x 0.02f falls a hair short of 0.1f, which must still count.
+constexpr double kTimeSlack = 1e-5;
+
 Sequence::Handle Innermost(Sequence::Handle h) {
   while (h.promise().child) h = h.promise().child;
   return h;
@@ -427,7 +430,7 @@ void World::ProcessDestroyQueue(bool all) {
   std::vector<PendingDestroy> due;
   auto keep = destroyQueue_.begin();
   for (auto it = destroyQueue_.begin(); it != destroyQueue_.end(); ++it) {
-    if (all || it->due <= Time::timeExact + 1e-9)
+    if (all || it->due <= Time::timeExact + kTimeSlack)
       due.push_back(std::move(*it));
     else
       *keep++ = std::move(*it);
@@ -497,7 +500,11 @@ bool World::Resume(SeqEntry& e) {
       e.stopped = true;
       break;
     }
-    if (!now.done()) break;           // waiting again
+    if (!now.done()) {
+      // A sequence just awaited with Run starts at once.
+      if (now != inner && now.promise().wait == WaitKind::None) continue;
+      break;  // waiting again
+    }
     if (now == e.root) {              // the whole sequence ended
       e.stopped = true;
       break;
@@ -527,8 +534,8 @@ void World::ResumeSequences(WaitKind phase) {
     } else {
       switch (p.wait) {
         case WaitKind::NextFrame: ready = Time::frameCount > int(p.until); break;
-        case WaitKind::Scaled: ready = Time::timeExact + 1e-9 >= p.until; break;
-        case WaitKind::Unscaled: ready = Time::unscaledTimeExact + 1e-9 >= p.until; break;
+        case WaitKind::Scaled: ready = Time::timeExact + kTimeSlack >= p.until; break;
+        case WaitKind::Unscaled: ready = Time::unscaledTimeExact + kTimeSlack >= p.until; break;
         case WaitKind::Until: ready = !p.condition || p.condition(); break;
         case WaitKind::While: ready = !p.condition || !p.condition(); break;
         case WaitKind::None: ready = true; break;
@@ -595,7 +602,7 @@ void World::RunInvokes() {
       invokes_[i].cancelled = true;
       continue;
     }
-    if (Time::timeExact + 1e-9 < invokes_[i].due) continue;
+    if (Time::timeExact + kTimeSlack < invokes_[i].due) continue;
     std::function<void()> fn = invokes_[i].fn;  // the call may add invokes
     if (invokes_[i].repeat > 0.0f)
       invokes_[i].due += invokes_[i].repeat;

@@ -1,0 +1,32 @@
+#pragma once
+// The program's command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Screenshot {
+  int frame;
+  std::string path;
+};
+
+struct CommandLine {
+  bool headless = false;
+  std::optional<int> frames;
+  std::optional<float> seconds;
+  std::optional<float> fixedDt;
+  std::string inputFile, recordFile, replayFile;
+  std::string scene;
+  std::string logFile;
+  std::vector<Screenshot> screenshots;
+  std::string saveDir, dataDir;
+  std::optional<uint64_t> seed;
+  int width = 1280, height = 720;
+  bool fullscreen = false;
+  bool cameraTest = false;
+  bool help = false;
+
+  // False with a message for a bad argument.
+  bool Parse(int argc, char** argv, std::string& error);
+  static const char* Usage();
+};

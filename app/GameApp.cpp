@@ -1,0 +1,167 @@
+#include "app/GameApp.h"
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "content/GameContent.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/InputModule.h"
+#include "engine/input/InputRecorder.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/SettingsStore.h"
+#include "game/startup/DataTypes.h"
+
+using namespace engine;
+
+#ifndef GORSAN_DEFAULT_DATA_DIR
+#define GORSAN_DEFAULT_DATA_DIR "content/data"
+#endif
+
+struct GameApp::Impl {
+  std::unique_ptr<World> world;
+  InputModule input;
+  std::unique_ptr<ScriptedInput> script;
+  std::unique_ptr<InputRecorder> recorder;
+  std::FILE* logFile = nullptr;
+  int logSink = 0;
+  bool sdlUp = false;
+  std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
+
+  ~Impl() {
+    world.reset();
+    if (logSink) Debug::RemoveSink(logSink);
+    if (logFile) std::fclose(logFile);
+    if (sdlUp) SDL_Quit();
+  }
+};
+
+GameApp::GameApp(CommandLine options) : impl_(std::make_unique<Impl>()), options_(std::move(options)) {}
+GameApp::~GameApp() = default;
+
+namespace {
+
+std::string DataErrorText(const DataTextError& e) {
+  // The reader's errors carry where they were; others name their key.
+  return std::string("data error: ") + e.what();
+}
+
+}  // namespace
+
+bool GameApp::Start(std::string& error) {
+  Impl& m = *impl_;
+  if (!options_.logFile.empty()) {
+    m.logFile = std::fopen(options_.logFile.c_str(), "w");
+    if (!m.logFile) {
+      error = "cannot write the log " + options_.logFile;
+      exitCode_ = 2;
+      return false;
+    }
+    std::FILE* f = m.logFile;
+    m.logSink = Debug::AddSink([f](LogLevel level, std::string_view text) {
+      const char* prefix = level == LogLevel::Error ? "Error: " : level == LogLevel::Warning ? "Warning: " : "";
+      std::fprintf(f, "%s%.*s\n", prefix, int(text.size()), text.data());
+    });
+  }
+
+  if (!options_.replayFile.empty() || !options_.inputFile.empty()) {
+    m.script = std::make_unique<ScriptedInput>();
+    const std::string& file = options_.replayFile.empty() ? options_.inputFile : options_.replayFile;
+    if (!m.script->Load(file, &error)) {
+      exitCode_ = 2;
+      return false;
+    }
+    m.input.SetScript(m.script.get());
+  }
+  uint64_t seed = options_.seed ? *options_.seed
+                  : (m.script && m.script->seed()) ? *m.script->seed()
+                  : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+  Random::InitState(seed);
+  if (!options_.recordFile.empty()) {
+    m.recorder = std::make_unique<InputRecorder>();
+    if (!m.recorder->Open(options_.recordFile, seed)) {
+      error = "cannot write the recording " + options_.recordFile;
+      exitCode_ = 2;
+      return false;
+    }
+    m.input.SetRecorder(m.recorder.get());
+  }
+
+  Application::headless = options_.headless;
+  Resources::SetDataFolder(options_.dataDir.empty() ? GORSAN_DEFAULT_DATA_DIR : options_.dataDir);
+  SettingsStore::SetFolder(options_.saveDir.empty() ? SettingsStore::DefaultFolder() : options_.saveDir);
+
+  if (!options_.headless) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+      error = std::string("cannot start the video system: ") + SDL_GetError();
+      exitCode_ = 1;
+      return false;
+    }
+    m.sdlUp = true;
+  }
+
+  m.world = std::make_unique<World>();
+  m.world->AddModule(&m.input);
+  m.input.SetScreenSize(options_.width, options_.height);
+  m.input.Start();
+  content::RegisterGameContent(*m.world);
+
+  std::string first = options_.scene.empty() ? "StartUp" : options_.scene;
+  if (!m.world->IsSceneRegistered(first)) {
+    error = "no scene named " + first;
+    exitCode_ = 2;
+    return false;
+  }
+  try {
+    m.world->LoadScene(first);
+    m.world->LoadPendingSceneNow();
+  } catch (const DataTextError& e) {
+    error = DataErrorText(e);
+    exitCode_ = 1;
+    return false;
+  }
+  m.last = std::chrono::steady_clock::now();
+  return true;
+}
+
+bool GameApp::RunFrame() {
+  Impl& m = *impl_;
+  if (m.sdlUp) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_QUIT) m.world->quitRequested = true;
+      m.input.HandleEvent(e);
+    }
+  }
+  auto now = std::chrono::steady_clock::now();
+  float real = std::chrono::duration<float>(now - m.last).count();
+  m.last = now;
+  float dt = options_.fixedDt ? *options_.fixedDt : real;
+  if (m.script && m.script->hasRecordedDeltas()) dt = m.script->DeltaForFrame(Time::frameCount + 1, dt);
+  if (m.recorder) m.recorder->BeginFrame(dt);
+  try {
+    m.world->RunFrame(dt);
+  } catch (const DataTextError& e) {
+    std::fprintf(stderr, "gorsan: %s\n", DataErrorText(e).c_str());
+    Debug::LogError(DataErrorText(e));
+    exitCode_ = 1;
+    return false;
+  }
+  if (m.world->quitRequested) return false;
+  if (options_.frames && Time::frameCount >= *options_.frames) return false;
+  if (options_.seconds && Time::unscaledTime + 1e-6f >= *options_.seconds) return false;
+  if (!options_.replayFile.empty() && m.script && m.script->finished(Time::frameCount)) return false;
+  // Windowed without v-sync pacing: keep to the target frame rate.
+  if (!options_.headless && Application::targetFrameRate > 0) {
+    auto frameEnd = m.last + std::chrono::duration<float>(1.0f / float(Application::targetFrameRate));
+    std::this_thread::sleep_until(frameEnd);
+  }
+  return true;
+}
