@@ -5,10 +5,11 @@
 namespace engine {
 namespace {
 
-// Numbers the game uses directly: 4 water, 10 hero, 11 enemies, 13/14 props and buildings,
-// 15 vehicles; the rest only by name.
-std::array<std::string, Layers::Count>& Table() {
-  static std::array<std::string, Layers::Count> names = [] {
+// Numbers the game uses directly: 2 ignored by rays, 4 water, 10 hero, 11 enemies, 12 shots,
+// 13/14 props and buildings, 15 vehicles, 16 pick-ups; the rest only by name. Nothing outside
+// the projectile mask may take 0, 10, 11, 13, 14 or 15. TempCast is for one-query moves only.
+std::array<std::string, Layers::Count> ProjectTable() {
+  return [] {
     std::array<std::string, Layers::Count> n{};
     n[0] = "Default";
     n[1] = "TransparentFX";
@@ -30,6 +31,10 @@ std::array<std::string, Layers::Count>& Table() {
     n[31] = "TempCast";
     return n;
   }();
+}
+
+std::array<std::string, Layers::Count>& Table() {
+  static std::array<std::string, Layers::Count> names = ProjectTable();
   return names;
 }
 
@@ -51,6 +56,8 @@ const std::string& Layers::LayerToName(int layer) {
 void Layers::SetName(int layer, std::string name) {
   if (layer >= 0 && layer < Count) Table()[size_t(layer)] = std::move(name);
 }
+
+void Layers::Reset() { Table() = ProjectTable(); }
 
 int Layers::GetMask(std::initializer_list<std::string_view> names) {
   int mask = 0;

@@ -1,5 +1,6 @@
 #pragma once
 // The 32 named layers of the project, one table for the whole game.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,24 @@ class Layers {
   static void SetName(int layer, std::string name);
   static int GetMask(std::initializer_list<std::string_view> names);
   static constexpr int Bit(int layer) { return 1 << layer; }
+  // Back to the project's table; tests start here.
+  static void Reset();
+
+  // Numbers the game uses directly.
+  static constexpr int Default = 0;
+  static constexpr int IgnoreRaycast = 2;
+  static constexpr int Water = 4;
+  static constexpr int Gorsan = 10;
+  static constexpr int Enemies = 11;
+  static constexpr int Projectiles = 12;
+  static constexpr int Destructibles = 13;
+  static constexpr int Buildings = 14;
+  static constexpr int Vehicles = 15;
+  static constexpr int PickUps = 16;
+  static constexpr int TempCast = 31;
+  // What shots and aim rays test.
+  static constexpr int ProjectileMask = Bit(Default) | Bit(Gorsan) | Bit(Enemies) |
+                                        Bit(Destructibles) | Bit(Buildings) | Bit(Vehicles);
 };
 
 }  // namespace engine
