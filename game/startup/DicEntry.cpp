@@ -153,20 +153,20 @@ uint32_t DicDictionary::Find(std::string_view key) const { return Find(key, Hash
 uint32_t DicDictionary::Find(std::string_view key, size_t h) const {
   if (table_.empty()) {
     for (size_t n = 0; n < items_.size(); ++n)
-      if (hashes_[n] == h && items_[n].key == key) return static_cast<uint32_t>(n);
+      if (items_[n].hash == h && items_[n].key == key) return static_cast<uint32_t>(n);
     return kNone;
   }
   const size_t mask = table_.size() - 1;
   for (size_t slot = h & mask;; slot = (slot + 1) & mask) {
     const uint32_t index = table_[slot];
     if (index == kNone) return kNone;
-    if (hashes_[index] == h && items_[index].key == key) return index;
+    if (items_[index].hash == h && items_[index].key == key) return index;
   }
 }
 
 void DicDictionary::IndexItem(uint32_t index) {
   const size_t mask = table_.size() - 1;
-  size_t slot = hashes_[index] & mask;
+  size_t slot = items_[index].hash & mask;
   while (table_[slot] != kNone) slot = (slot + 1) & mask;
   table_[slot] = index;
 }
@@ -207,9 +207,8 @@ DicEntry& DicDictionary::Set(std::string_view key, DicEntry value) {
     return items_[found].value;
   }
   if (items_.size() >= kNone - 1) throw DataTextError("Dictionary is full");
-  Item item{std::string(key), std::move(value)};
-  items_.push_back(std::move(item));
-  hashes_.push_back(h);
+  if (items_.capacity() == items_.size()) items_.reserve(items_.empty() ? 4 : items_.size() * 2);
+  items_.emplace_back(std::string(key), std::move(value), h);
   const uint32_t index = static_cast<uint32_t>(items_.size() - 1);
   if (items_.size() > kLinearLimit) {
     // Keep the load factor at most 1/2.
@@ -228,7 +227,6 @@ bool DicDictionary::Remove(std::string_view key) {
   const uint32_t found = Find(key);
   if (found == kNone) return false;
   items_.erase(items_.begin() + found);
-  hashes_.erase(hashes_.begin() + found);
   if (items_.size() > kLinearLimit)
     Rehash(table_.size());
   else
@@ -236,9 +234,18 @@ bool DicDictionary::Remove(std::string_view key) {
   return true;
 }
 
+void DicDictionary::Reserve(size_t count) {
+  if (count <= items_.capacity()) return;
+  items_.reserve(count);
+  if (count > kLinearLimit && table_.size() < count * 2) {
+    size_t buckets = 32;
+    while (buckets < count * 2) buckets *= 2;
+    Rehash(buckets);
+  }
+}
+
 void DicDictionary::Clear() {
   items_.clear();
-  hashes_.clear();
   table_.clear();
 }
 

@@ -133,8 +133,10 @@ const char* EntryTypeName(DicEntry::EntryType type);
 class DicDictionary {
  public:
   struct Item {
+    Item(std::string k, DicEntry v, size_t h) : key(std::move(k)), value(std::move(v)), hash(h) {}
     std::string key;
     DicEntry value;
+    size_t hash;  // of key
   };
   using iterator = std::vector<Item>::iterator;
   using const_iterator = std::vector<Item>::const_iterator;
@@ -169,6 +171,8 @@ class DicDictionary {
   // Removes the key (later keys move up one place); false when it was missing.
   bool Remove(std::string_view key);
   void Clear();
+  // Room for `count` entries without growing.
+  void Reserve(size_t count);
 
   friend bool operator==(const DicDictionary& a, const DicDictionary& b);
 
@@ -182,7 +186,6 @@ class DicDictionary {
   void IndexItem(uint32_t index);
 
   std::vector<Item> items_;
-  std::vector<size_t> hashes_;    // hash of items_[n].key
   std::vector<uint32_t> table_;   // open addressing: item index or kNone; empty while small
 };
 

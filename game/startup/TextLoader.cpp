@@ -70,14 +70,44 @@ class Reader {
       : text_(text), len_(text.size()), target_(target), name_(name) {}
 
   void Run() {
-    while (pos_ < len_) {
-      ++line_;
-      ReadLine();
+    try {
+      while (pos_ < len_) {
+        ++line_;
+        ReadLine();
+      }
+      if (setDict_) Fail("Did not read " + setName_ + "_End in the following " + Context(len_), len_);
+    } catch (...) {
+      // The entries read so far stay: hand the open set its pending entries.
+      if (setDict_) Flush(*setDict_, 0);
+      throw;
     }
-    if (setDict_) Fail("Did not read " + setName_ + "_End in the following " + Context(len_), len_);
   }
 
  private:
+  // Entries of a dictionary being read (a set or an inline dictionary) wait here, keyed by views
+  // into the text, and move into their dictionary in one go when it closes: the dictionary is
+  // allocated once at its final size, and each key string once.
+  struct Pending {
+    std::string_view key;
+    DicEntry value;
+  };
+
+  // Stores an entry: straight into `direct`, or pending for the dictionary being read.
+  void Store(DicDictionary* direct, std::string_view key, DicEntry&& entry) {
+    if (direct)
+      direct->Set(key, std::move(entry));
+    else
+      pending_.push_back(Pending{key, std::move(entry)});
+  }
+
+  // Moves the pending entries from `start` on into the dictionary, in order (a repeated key keeps
+  // its first place and its last value).
+  void Flush(DicDictionary& dict, size_t start) {
+    dict.Reserve(dict.size() + (pending_.size() - start));
+    for (size_t k = start; k < pending_.size(); ++k) dict.Set(pending_[k].key, std::move(pending_[k].value));
+    pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(start), pending_.end());
+  }
+
   [[noreturn]] void Fail(const std::string& message, size_t at) const {
     if (at > len_) at = len_;
     int line = 1;
@@ -172,16 +202,17 @@ class Reader {
         }
         const std::string_view key = ReadIdentifier('\0');
         SkipBlanks();
-        ReadValue(key, target_, 0, true);
+        ReadValue(key, &target_, 0, true);
       }
     } else if (AtSetEnd()) {
       pos_ += setName_.size() + 4;
+      Flush(*setDict_, 0);
       setDict_.reset();
       setName_.clear();
     } else {
       const std::string_view key = ReadIdentifier('\0');
       SkipBlanks();
-      ReadValue(key, *setDict_, 0, true);
+      ReadValue(key, nullptr, 0, true);
     }
     EndOfLine();
   }
@@ -212,73 +243,94 @@ class Reader {
     return text_.substr(start, end - start);
   }
 
-  void ReadValue(std::string_view key, DicDictionary& into, int depth, bool lineValue) {
+  // Reads the value for `key` into `direct`, or (null) into the pending entries.
+  void ReadValue(std::string_view key, DicDictionary* direct, int depth, bool lineValue) {
     if (pos_ < len_ && text_[pos_] == '[') {
       if (pos_ + 1 < len_ && text_[pos_ + 1] == '#')
-        ReadDictionary(key, into, depth);
+        ReadDictionary(key, direct, depth);
       else
-        ReadList(key, into);
+        ReadList(key, direct);
       return;
     }
     const size_t start = pos_;
     const std::string_view value = ReadBaseText();
     if (lineValue && value.empty())
       Fail("Did not read a value for " + std::string(key) + " in the following " + Context(start), start);
-    into.Set(key, TextLoader::ParseBaseValue(value));
+    Store(direct, key, TextLoader::ParseBaseValue(value));
   }
 
-  void ReadDictionary(std::string_view key, DicDictionary& into, int depth) {
+  void ReadDictionary(std::string_view key, DicDictionary* direct, int depth) {
     if (depth >= TextLoader::kMaxDepth)
       Fail("Dictionaries nested deeper than " + std::to_string(TextLoader::kMaxDepth) + " in the following " +
                Context(pos_),
            pos_);
     ++pos_;  // "["
     auto dict = std::make_shared<DicDictionary>();
-    into.Set(key, DicEntry(dict));
-    for (;;) {
-      SkipBlanks();
-      Expect("#");
-      const std::string_view entryKey = ReadIdentifier(':');
-      SkipBlanks();
-      Expect(":");
-      SkipBlanks();
-      ReadValue(entryKey, *dict, depth + 1, false);
-      SkipBlanks();
-      if (pos_ < len_ && text_[pos_] == ',') {
-        ++pos_;
-        continue;
+    Store(direct, key, DicEntry(dict));
+    const size_t start = pending_.size();
+    try {
+      for (;;) {
+        SkipBlanks();
+        Expect("#");
+        const std::string_view entryKey = ReadIdentifier(':');
+        SkipBlanks();
+        Expect(":");
+        SkipBlanks();
+        ReadValue(entryKey, nullptr, depth + 1, false);
+        SkipBlanks();
+        if (pos_ < len_ && text_[pos_] == ',') {
+          ++pos_;
+          continue;
+        }
+        break;
       }
-      break;
+      SkipBlanks();
+      Expect("]");
+    } catch (...) {
+      Flush(*dict, start);
+      throw;
     }
-    SkipBlanks();
-    Expect("]");
+    Flush(*dict, start);
   }
 
-  void ReadList(std::string_view key, DicDictionary& into) {
+  void ReadList(std::string_view key, DicDictionary* direct) {
     ++pos_;  // "["
     auto list = std::make_shared<DicList>();
-    into.Set(key, DicEntry(list));
+    Store(direct, key, DicEntry(list));
     SkipBlanks();
     if (pos_ < len_ && text_[pos_] == ']') {
       ++pos_;
       return;
     }
-    for (;;) {
-      SkipBlanks();
-      if (pos_ < len_ && text_[pos_] == '[')
-        Fail("Did not read a base value (a list or dictionary cannot be inside a list) in the following " +
-                 Context(pos_),
-             pos_);
-      list->push_back(TextLoader::ParseBaseValue(ReadBaseText()));
-      SkipBlanks();
-      if (pos_ < len_ && text_[pos_] == ',') {
-        ++pos_;
-        continue;
+    // Lists hold base values only, so one list is read at a time: gather its elements in a
+    // reused buffer and give the list exactly their number.
+    pendingList_.clear();
+    auto flush = [&] {
+      list->assign(std::make_move_iterator(pendingList_.begin()), std::make_move_iterator(pendingList_.end()));
+      pendingList_.clear();
+    };
+    try {
+      for (;;) {
+        SkipBlanks();
+        if (pos_ < len_ && text_[pos_] == '[')
+          Fail("Did not read a base value (a list or dictionary cannot be inside a list) in the following " +
+                   Context(pos_),
+               pos_);
+        pendingList_.push_back(TextLoader::ParseBaseValue(ReadBaseText()));
+        SkipBlanks();
+        if (pos_ < len_ && text_[pos_] == ',') {
+          ++pos_;
+          continue;
+        }
+        break;
       }
-      break;
+      SkipBlanks();
+      Expect("]");
+    } catch (...) {
+      flush();
+      throw;
     }
-    SkipBlanks();
-    Expect("]");
+    flush();
   }
 
   std::string_view text_;
@@ -289,6 +341,8 @@ class Reader {
   std::string_view name_;
   std::string setName_;
   DicDictionaryPtr setDict_;  // the current set's dictionary; null outside a set
+  std::vector<Pending> pending_;
+  std::vector<DicEntry> pendingList_;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -332,6 +332,20 @@ TEST(DataTextReader, EntriesReadBeforeAnErrorStay) {
   EXPECT_EQ(d.Keys(), (std::vector<std::string>{"A", "B"}));
   EXPECT_EQ(d["A"].i(), 1);
   EXPECT_EQ(d["B"].l().size(), 2u);  // partly read list stays
+
+  // Inside a set and inside inline dictionaries too.
+  DicDictionary s;
+  LoadError("S_Begin\nA 1\nA 2\nB [#x:1,#y:[1,2\nC 3\nS_End\n", &s);
+  ASSERT_EQ(s.Keys(), (std::vector<std::string>{"S"}));
+  const DicDictionary& set = s["S"].d();
+  EXPECT_EQ(set.Keys(), (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(set["A"].i(), 2);
+  EXPECT_EQ(set["B"]["x"].i(), 1);
+  EXPECT_EQ(set["B"]["y"].l().size(), 2u);
+
+  DicDictionary unclosed;
+  LoadError("S_Begin\nA 1\n", &unclosed);
+  EXPECT_EQ(unclosed["S"]["A"].i(), 1);
 }
 
 TEST(DataTextReader, DeepNestingIsAnErrorNotACrash) {
