@@ -91,6 +91,13 @@ class Animator final : public Component {
     float fadeElapsed = 0;
     float fadeDuration = 0;
     float weight = 1;
+    bool currentFresh = true;  // its events at the start time are still due
+    bool nextFresh = true;
+  };
+  struct EventRange {
+    const AnimatorState* state;
+    float from, to;
+    bool inclusive;
   };
   struct BonePose {
     Quaternion rotation{1, 0, 0, 0};
@@ -104,17 +111,19 @@ class Animator final : public Component {
   };
 
   void ResetRuntime();
+  void EnsureBuffers();
+  void Unlist();
   int ParameterIndex(std::string_view name) const;
   bool ConditionsHold(const AnimatorTransition& t) const;
   void ConsumeTriggers(const AnimatorTransition& t);
   bool TryTransitions(int layer);
   void StartTransition(int layer, const AnimatorTransition& t);
   void AdvanceLayer(int layer, float dt);
-  float StateLength(const AnimatorState& state, std::vector<float>* weights) const;
-  void MotionWeights(const AnimatorState& state, std::vector<float>& weights) const;
+  // Weight of each motion of the state into weights_; returns the state's cycle length.
+  float MotionWeights(const AnimatorState& state);
   void AccumulateState(const AnimatorState& state, float normalizedTime, float weight);
   void ApplyPose();
-  void FireEvents(const AnimatorState& state, float from, float to);
+  void FireEvents(const EventRange& range);
   int ResolveLayer(int hash, int layer) const;
 
   ControllerPtr controller_;
@@ -124,7 +133,9 @@ class Animator final : public Component {
   std::vector<BonePose> layerPose_;  // scratch, per bone
   std::vector<BonePose> pose_;       // result, per bone
   std::vector<float> weights_;       // scratch for blends
+  std::vector<EventRange> eventRanges_;  // this step's crossed time spans, fired at its end
   bool enabled_ = true;
+  bool registered_ = false;
   AnimationModule* module_ = nullptr;
 };
 

@@ -64,6 +64,9 @@ struct AnimatorState {
   std::vector<BlendPoint> blend;  // when not empty: a 2D blend replacing `clip`
   std::string blendX, blendY;     // float parameters placing the blend
   float speed = 1.0f;
+  // While it plays on the base layer, the layers above fade out: a death or a hit reaction reads
+  // on the whole body even when the character still holds a weapon.
+  bool fullBody = false;
   std::vector<AnimatorTransition> transitions;
 
   AnimatorTransition& AddTransition(std::string destination);
