@@ -1,5 +1,7 @@
 #include "engine/resources/Resources.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -79,6 +81,18 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
     return ss.str();
   }
   return std::nullopt;
+}
+
+std::vector<std::string> Resources::ListTexts(const std::string& folder) {
+  std::vector<std::string> out;
+  if (folder.find("..") != std::string::npos) return out;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(State().dataFolder + "/" + folder, ec)) {
+    if (!e.is_regular_file() || e.path().extension() != ".txt") continue;
+    out.push_back(folder + "/" + e.path().stem().string());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
 }
 
 Resources::Typed& Resources::TypedFor(std::type_index t) {

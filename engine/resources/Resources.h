@@ -32,6 +32,9 @@ class Resources {
   static const std::string& DataFolder();
   static std::optional<std::string> LoadText(const std::string& path);
   static std::string TextPath(const std::string& path);  // where LoadText looks first
+  // The text assets directly in a folder below the data folder ("Shared" -> "Shared/Misc", ...),
+  // sorted by name.
+  static std::vector<std::string> ListTexts(const std::string& folder);
 
   // Typed resources: one loader per type, results cached by path (a null result is cached too).
   template <class T>

@@ -1,0 +1,25 @@
+#include "content/city/City.h"
+#include "content/scenes/Scenes.h"
+#include "engine/core/World.h"
+#include "game/interface/InterfaceScript.h"
+#include "game/startup/LevelScript.h"
+
+namespace content {
+
+void BuildGameScene(engine::World& world) {
+  // Started here directly: go through start-up first.
+  if (!world.Find("StartUp")) {
+    engine::Debug::LogWarning("[LevelScript] Switching to StartUp scene!");
+    world.LoadScene("StartUp");
+    return;
+  }
+  BuildCity(world);
+  engine::GameObject* level = world.CreateObject("Level");
+  level->AddComponent<LevelScript>();
+  engine::GameObject* ui = world.CreateObject("Interface");
+  ui->AddComponent<InterfaceScript>();
+}
+
+void BuildCityHubScene(engine::World& world) { world.CreateObject("CityHub"); }
+
+}  // namespace content

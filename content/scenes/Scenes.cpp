@@ -1,0 +1,14 @@
+#include "content/scenes/Scenes.h"
+
+#include "engine/core/World.h"
+
+namespace content {
+
+void RegisterScenes(engine::World& world) {
+  world.RegisterScene("StartUp", 0, BuildStartUpScene);
+  world.RegisterScene("Loading", 1, BuildLoadingScene);
+  world.RegisterScene("CityHub", 2, BuildCityHubScene);
+  world.RegisterScene("Game", 3, BuildGameScene);
+}
+
+}  // namespace content

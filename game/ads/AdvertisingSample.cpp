@@ -1,0 +1,15 @@
+#include "game/ads/AdvertisingSample.h"
+
+#include "engine/core/Log.h"
+#include "game/startup/Scripts.h"
+
+void AdvertisingSample::Awake() { Scripts::advertising = engine::Ref<AdvertisingSample>(this); }
+
+void AdvertisingSample::OnDestroy() {
+  if (Scripts::advertising.get() == this) Scripts::advertising.reset();
+}
+
+void AdvertisingSample::ShowInterstitial() {
+  ++interstitialsRequested;
+  engine::Debug::Log("[AdvertisingSample] ShowInterstitial()");
+}

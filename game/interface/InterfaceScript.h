@@ -1,0 +1,12 @@
+#pragma once
+// The interface controller of the game scene.
+#include "engine/core/Behaviour.h"
+
+class InterfaceScript : public engine::Behaviour {
+  GORSAN_CLONEABLE(InterfaceScript)
+ public:
+  void Awake() override;
+  void OnDestroy() override;
+  void PauseGame();
+  void UnPauseGame();
+};

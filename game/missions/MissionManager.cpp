@@ -1,0 +1,46 @@
+#include "game/missions/MissionManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+
+using engine::Debug;
+
+void MissionManager::LoadMissionProgress(const std::string& text) {
+  missionProgress.clear();
+  if (text.empty() || text == "Dynamic") return;
+  std::string json = text;
+  for (char& c : json)
+    if (c == '.') c = ',';
+  auto j = nlohmann::json::parse(json, nullptr, false);
+  if (j.is_discarded()) {
+    Debug::LogWarning("[MissionManager] LoadMissionProgress: the saved progress is not JSON");
+    return;
+  }
+  if (!j.is_object()) return;
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    if (!it->is_object()) continue;
+    MissionProgressEntry e;
+    const std::string& key = it.key();
+    if (key.rfind("Mission", 0) != 0) continue;
+    try {
+      e.mission = std::stoi(key.substr(7));
+    } catch (...) {
+      continue;
+    }
+    e.completed = it->value("completed", false);
+    e.totalTime = it->value("totalTime", 0);
+    e.totalScore = it->value("totalScore", 0);
+    e.hiddenPackage = it->value("hiddenPackage", false);
+    missionProgress.push_back(e);
+  }
+}
+
+void MissionManager::SetupMission(int mission) {
+  Debug::Log("[MissionManager] SetupMission(" + std::to_string(mission) + ")");
+}
+
+void MissionManager::Reset() {
+  missionInProgress = false;
+  missionProgress.clear();
+}

@@ -1,0 +1,8 @@
+#include "game/startup/GameTypes.h"
+
+void GameTypes::RegisterAll() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  // Subsystems add their Register...Types() calls here as they arrive.
+}

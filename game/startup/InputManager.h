@@ -1,0 +1,6 @@
+#pragma once
+// The pause keys. A plain service stepped by the level script while it accepts user input.
+class InputManager {
+ public:
+  void Update();
+};

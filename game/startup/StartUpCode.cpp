@@ -1,0 +1,66 @@
+#include "game/startup/StartUpCode.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/ads/AdvertisingSample.h"
+#include "game/missions/MissionManager.h"
+#include "game/startup/Data.h"
+#include "game/startup/GameData.h"
+#include "game/startup/LevelScript.h"
+#include "game/startup/Scripts.h"
+#include "game/startup/UserData.h"
+
+using engine::Application;
+using engine::Debug;
+
+void StartUpCode::Awake() {
+  Debug::Log("[StartUpCode] Awake() called.");
+  if (pRanOnce) {
+    gameObject()->world()->Destroy(gameObject());
+    return;
+  }
+  pRanOnce = true;
+  gameObject()->dontDestroyOnLoad = true;
+  std::vector<Data::NamedText> shared;
+  for (const auto& [name, text] : sharedTexts) shared.push_back({name, text});
+  Data::Initialize({globalsName, globalsText}, shared);
+  if (Application::isEditor) Application::runInBackground = true;
+  Application::targetFrameRate = Data::targetFrameRate;
+}
+
+void StartUpCode::Update() {
+  if (!pInitialized && Application::CanStreamedLevelBeLoaded(0) &&
+      Application::CanStreamedLevelBeLoaded(1) && Application::CanStreamedLevelBeLoaded(2)) {
+    Initialize();
+    pInitialized = true;
+  }
+}
+
+void StartUpCode::Initialize() {
+  Debug::Log("[StartUpCode] Initialize() called.");
+  if (pInitialized) return;
+  if (Data::loadUserData) {
+    UserData::Load();
+    MissionManager::LoadMissionProgress(GameData::missionProgress);
+  }
+  Scripts::Initialize();
+  GameData::Start();
+  gameObject()->world()->LoadScene("Loading");
+}
+
+void StartUpCode::OnApplicationFocus(bool) {
+  if (Application::isEditor) return;
+  if (!Data::pause && Data::scene == "Level" && MissionManager::missionInProgress)
+    if (LevelScript* level = Scripts::levelScript.get()) level->PauseGame();
+}
+
+void StartUpCode::OnApplicationPause(bool paused) {
+  if (avoidStartUpPause) {
+    avoidStartUpPause = false;
+    return;
+  }
+  if (paused) return;
+  // A resume during "StartUp" or "Loading" comes before any advertising exists.
+  if (AdvertisingSample* ads = Scripts::advertising.get()) ads->ShowInterstitial();
+}

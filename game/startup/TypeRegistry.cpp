@@ -1,0 +1,15 @@
+#include "game/startup/TypeRegistry.h"
+
+#include "game/startup/GameTypes.h"
+
+std::unordered_map<std::string, TypeRegistry::Entry>& TypeRegistry::Table() {
+  static std::unordered_map<std::string, Entry> table;
+  return table;
+}
+
+const TypeRegistry::Entry* TypeRegistry::Find(std::string_view name) {
+  GameTypes::RegisterAll();
+  auto& t = Table();
+  auto it = t.find(std::string(name));
+  return it == t.end() ? nullptr : &it->second;
+}

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Start-up scenarios of the real program: startup.sh CASE GORSAN DATA_DIR
+set -u
+case_name=$1 gorsan=$2 data=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL ($case_name): $*"; [ -f "$work/run.log" ] && tail -n 30 "$work/run.log"; exit 1; }
+
+run() {  # run LOG SAVE_DIR [ARGS...]
+  local log=$1 save=$2
+  shift 2
+  "$gorsan" --headless --fixed-dt 0.02 --seed 7 --log "$log" --save-dir "$save" "$@" \
+    > "$work/stdout" 2> "$work/stderr"
+}
+
+# Each fragment must appear after the one before it.
+in_order() {
+  local log=$1 from=0 line
+  shift
+  for f in "$@"; do
+    line=$(tail -n +$((from + 1)) "$log" | grep -n -F -m1 -- "$f" | cut -d: -f1)
+    [ -n "$line" ] || fail "missing after line $from: $f"
+    from=$((from + line))
+  done
+}
+
+case $case_name in
+order)
+  run "$work/run.log" "$work/save" --seconds 10 || fail "exit code $?"
+  in_order "$work/run.log" "[StartUpCode] Awake() called." "[StartUpCode] Initialize() called." \
+    "[Scripts] Initialize()" "[LoaderScript] Awake called" "[LoaderScript] Start called" \
+    "[LoaderScript] LoadLevelSequence started" "[LoaderScript] WaitForLevelStreamed...." \
+    "[LoaderScript] LoadLevel..." "[LevelScript] Awake()"
+  ;;
+scene-game | scene-loading)
+  scene=Game
+  [ "$case_name" = scene-loading ] && scene=Loading
+  run "$work/run.log" "$work/save" --seconds 10 --scene "$scene" || fail "exit code $?"
+  in_order "$work/run.log" "Switching to StartUp scene!" "[StartUpCode] Awake() called." \
+    "[Scripts] Initialize()" "[LoaderScript] Start called" "[LevelScript] Awake()"
+  ;;
+bad-globals)
+  mkdir -p "$work/data"
+  cp -r "$data"/. "$work/data/"
+  # An unclosed list on line 3.
+  printf '// broken\nVersionNumber 1.0.0\nSaveList [VersionNumber, SFX\n' > "$work/data/Globals.txt"
+  run "$work/run.log" "$work/save" --seconds 2 --data-dir "$work/data"
+  code=$?
+  [ $code -ne 0 ] || fail "a broken globals text must stop the program"
+  grep -q "Globals.txt:3:" "$work/stderr" || fail "no file:line in: $(cat "$work/stderr")"
+  grep -q "Did not read" "$work/stderr" || fail "no reader message in: $(cat "$work/stderr")"
+  [ ! -e "$work/save" ] || [ -z "$(ls -A "$work/save")" ] || fail "saved data was touched"
+  ;;
+deterministic)
+  run "$work/a.log" "$work/save-a" --seconds 8 || fail "first run exit"
+  run "$work/b.log" "$work/save-b" --seconds 8 || fail "second run exit"
+  cmp -s "$work/a.log" "$work/b.log" || fail "logs differ: $(diff "$work/a.log" "$work/b.log" | head)"
+  ;;
+saves)
+  run "$work/run.log" "$work/save" --frames 5 || fail "first start exit"
+  grep -q -F "[UserData] Loading: failed." "$work/run.log" || fail "first start did not report no save"
+  [ -s "$work/save/settings.json" ] || fail "no save written at once"
+  run "$work/run.log" "$work/save" --frames 5 || fail "second start exit"
+  grep -q -F "[UserData] Loaded: " "$work/run.log" || fail "second start did not load the save"
+  echo '{ "Save": "VersionNumber 1.0.0\r\nCash [#' > "$work/save/settings.json"
+  rm -f "$work/save/settings.json.bak"
+  run "$work/run.log" "$work/save" --seconds 6 || fail "a corrupt save stopped the game"
+  grep -q "corrupt" "$work/run.log" || fail "the corrupt store was not reported"
+  grep -q -F "[LevelScript] Awake()" "$work/run.log" || fail "the game did not start"
+  ;;
+*) fail "unknown case" ;;
+esac
+echo "ok ($case_name)"

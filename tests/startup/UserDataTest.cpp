@@ -1,0 +1,107 @@
+#include <filesystem>
+
+#include "engine/resources/SettingsStore.h"
+#include "game/startup/Data.h"
+#include "game/startup/GameData.h"
+#include "game/startup/UserData.h"
+#include "tests/startup/StartUpFixture.h"
+
+using engine::SettingsStore;
+
+namespace {
+
+class SavedData : public gorsan_test::GameFixture {
+ protected:
+  // As a new launch: the shipped texts, then the save.
+  void Relaunch(const std::string& edit = "") {
+    SettingsStore::Unload();
+    gorsan_test::ResetGameState();
+    InitData(edit);
+    UserData::Load();
+  }
+};
+
+TEST_F(SavedData, FirstStartFailsToLoadAndSavesAtOnce) {
+  InitData();
+  UserData::Load();
+  EXPECT_TRUE(log.Contains("[UserData] Loading: failed."));
+  EXPECT_TRUE(std::filesystem::exists(SettingsStore::FilePath()));
+  log.Clear();
+  Relaunch();
+  EXPECT_TRUE(log.Contains("[UserData] Loaded: "));
+  EXPECT_FALSE(log.Contains("failed"));
+}
+
+TEST_F(SavedData, ProgressSurvivesARestart) {
+  InitData();
+  UserData::Load();
+  GameData::cash = 5000;
+  GameData::boughtShopItems = {"ShopItem3"};
+  GameData::unlockedMissions = 4;
+  UserData::Save();
+  Relaunch();
+  EXPECT_EQ(GameData::cash, 5000);
+  EXPECT_EQ(GameData::boughtShopItems, (std::vector<std::string>{"ShopItem3"}));
+  EXPECT_EQ(GameData::unlockedMissions, 4);
+}
+
+TEST_F(SavedData, SavingTwiceGivesTheSameText) {
+  InitData();
+  UserData::Save();
+  std::string first = SettingsStore::GetString("Save");
+  UserData::Save();
+  EXPECT_EQ(first, SettingsStore::GetString("Save"));
+}
+
+TEST_F(SavedData, AnotherVersionDiscardsTheProgress) {
+  InitData();
+  GameData::cash = 77;
+  UserData::Save();
+  Relaunch("VersionNumber 2.0.0");
+  EXPECT_TRUE(log.Contains("Version number did not match. Should be 2.0.0 but is 1.0.0"));
+  EXPECT_EQ(GameData::cash, 0);
+  EXPECT_NE(SettingsStore::GetString("Save").find("VersionNumber 2.0.0"), std::string::npos);
+}
+
+TEST_F(SavedData, UnreadableOrMistypedSavesAreSetAsideAndReset) {
+  const char* saves[] = {
+      "VersionNumber 1.0.0\r\nCash [#a:\r\n",             // does not parse
+      "VersionNumber 1.0.0\r\nCash lots\r\n",              // save-list key of the wrong type
+  };
+  for (const char* bad : saves) {
+    InitData();
+    UserData::Save();
+    SettingsStore::SetString("Save", bad);
+    SettingsStore::Save();
+    log.Clear();
+    ASSERT_NO_THROW(Relaunch()) << bad;
+    EXPECT_TRUE(log.Contains("Version number did not match")) << bad;
+    EXPECT_EQ(GameData::cash, 0);
+    bool kept = false;
+    for (const auto& f : std::filesystem::directory_iterator(saveDir))
+      kept |= f.path().filename().string().rfind("unreadable-save-", 0) == 0;
+    EXPECT_TRUE(kept) << bad;
+    // The next start finds a save it can read.
+    log.Clear();
+    Relaunch();
+    EXPECT_FALSE(log.Contains("did not match"));
+  }
+}
+
+TEST_F(SavedData, LongerSaveListsLoadAndShorterOnesReset) {
+  InitData();
+  UserData::Save();
+  std::string saved = SettingsStore::GetString("Save");
+  SettingsStore::SetString("Save", saved + "Extra 5\r\n");
+  SettingsStore::Save();
+  log.Clear();
+  Relaunch();
+  EXPECT_FALSE(log.Contains("not found in loaded text"));
+  SettingsStore::SetString("Save", "VersionNumber 1.0.0\r\n");
+  SettingsStore::Save();
+  log.Clear();
+  Relaunch();
+  EXPECT_TRUE(log.Contains("[UserData] Loading: Property SFX not found in loaded text"));
+}
+
+}  // namespace
