@@ -34,6 +34,8 @@ struct InputEvent {
     AxisSet,        // name, value: holds a named axis at value (scripts)
     AxisClear,      // name: lets the named axis follow its bindings again
     Click,          // name: a click on the UI object of that name (scripts)
+    ButtonDown,     // name: presses the named virtual button (scripts)
+    ButtonUp,       // name: releases it
   };
   Type type = Type::KeyDown;
   KeyCode key = KeyCode::None;

@@ -2,6 +2,7 @@
 // The engine layer that feeds Input: the app forwards every SDL event to HandleEvent, and
 // PollInput (first thing each frame) applies what arrived, or this frame's scripted events in a
 // headless run. A recorder attached here writes every applied event.
+#include <memory>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -38,7 +39,10 @@ class InputModule : public EngineModule {
   void PollInput() override;
 
  private:
+  struct Devices;
   void Translate(const SDL_Event& e);
+  std::unique_ptr<Devices> devices_;
+  int width_ = 1280, height_ = 720;
   std::vector<InputEvent> queued_;
   std::vector<InputEvent> frame_;
   ScriptedInput* script_ = nullptr;

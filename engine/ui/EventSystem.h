@@ -28,6 +28,9 @@ class EventSystem {
   std::string verticalAxis = "Vertical";
   std::string submitButton = "Submit";
   std::string cancelButton = "Cancel";
+  // Also navigate with these when the input map has them (the pad's d-pad).
+  std::string dpadHorizontalAxis = "D-Pad Horizontal";
+  std::string dpadVerticalAxis = "D-Pad Vertical";
   float inputActionsPerSecond = 10.0f;
   float repeatDelay = 0.5f;
   float pixelDragThreshold = 10.0f;
@@ -49,9 +52,12 @@ class EventSystem {
   struct PointerState {
     int id = 0;
     bool active = false;
+    bool isTouch = false;
     PointerEventData data;
+    Ref<GameObject> enter, press, drag;
   };
-  void ProcessPointer(PointerState& p, Vector2 pos, bool pressedNow, bool releasedNow, bool down);
+  void ProcessPointer(PointerState& p, Vector2 pos, bool pressedNow, bool releasedNow, bool held);
+  void SetEnter(PointerState& p, GameObject* handler);
   void ProcessNavigation();
   PointerState* Pointer(int id);
 

@@ -24,12 +24,17 @@ class Graphic : public UIBehaviour {
  public:
   Color color = Color::White();
   bool raycastTarget = true;
+  // Multiplied into the colour: the state tint of the selectable that targets this graphic.
+  Color stateTint = Color::White();
 
   RectTransform* rectTransform() const;
   // Adds this graphic to `list`; `screenRect` is its rect in screen pixels (y up) and
-  // `screenHeight` flips it into the list's y-down space. Alpha is multiplied by `alpha`.
-  void Draw(DrawList2D& list, const Rect& screenRect, float screenHeight, float alpha,
+  // `screenHeight` flips it into the list's y-down space. `pixelScale` is screen pixels per
+  // local unit (canvas scale times the object's scale), for font sizes and outlines.
+  void Draw(DrawList2D& list, const Rect& screenRect, float screenHeight, float pixelScale,
             std::vector<Quad2D>& scratch) const;
+  // The colour drawn now: colour times state tint.
+  Color drawColor() const { return color * stateTint; }
 
  protected:
   Graphic() = default;
@@ -37,7 +42,7 @@ class Graphic : public UIBehaviour {
   // Quads in screen pixels, y up; Draw flips them and applies the mesh effects.
   virtual void BuildQuads(const Rect& /*screenRect*/, std::vector<Quad2D>& /*out*/) const {}
   // Text and other non-quad content, already in y-down list space.
-  virtual void DrawExtra(DrawList2D& /*list*/, const Rect& /*flippedRect*/, float /*alpha*/) const {}
+  virtual void DrawExtra(DrawList2D& /*list*/, const Rect& /*flippedRect*/, float /*pixelScale*/) const {}
 };
 
 }  // namespace engine

@@ -16,7 +16,7 @@ class Text final : public Graphic {
   bool wrap = true;
 
  protected:
-  void DrawExtra(DrawList2D& list, const Rect& flippedRect, float alpha) const override;
+  void DrawExtra(DrawList2D& list, const Rect& flippedRect, float pixelScale) const override;
 };
 
 // Outline of the text on the same object.

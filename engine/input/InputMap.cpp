@@ -1,0 +1,277 @@
+#include "engine/input/InputMap.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+#include "engine/resources/SettingsStore.h"
+
+namespace engine {
+namespace {
+
+struct MapState {
+  std::vector<InputBinding> bindings = InputMap::Defaults();
+  unsigned version = 1;
+};
+
+MapState& State() {
+  static MapState s;
+  return s;
+}
+
+void Changed() { ++State().version; }
+
+InputBinding Keys(std::string name, KeyCode pos, KeyCode altPos = KeyCode::None,
+                  KeyCode neg = KeyCode::None, KeyCode altNeg = KeyCode::None) {
+  InputBinding b;
+  b.name = std::move(name);
+  b.kind = InputBinding::Kind::Keys;
+  b.positive = pos;
+  b.altPositive = altPos;
+  b.negative = neg;
+  b.altNegative = altNeg;
+  // Buttons answer at once; only the movement axes ease in and out.
+  b.gravity = 1000.0f;
+  b.sensitivity = 1000.0f;
+  return b;
+}
+
+InputBinding Axis(std::string name, KeyCode neg, KeyCode pos, KeyCode altNeg, KeyCode altPos) {
+  InputBinding b = Keys(std::move(name), pos, altPos, neg, altNeg);
+  b.gravity = 3.0f;
+  b.sensitivity = 3.0f;
+  b.snap = true;
+  return b;
+}
+
+InputBinding Mouse(std::string name, int axis, float sensitivity) {
+  InputBinding b;
+  b.name = std::move(name);
+  b.kind = InputBinding::Kind::MouseMovement;
+  b.mouseAxis = axis;
+  b.sensitivity = sensitivity;
+  b.gravity = 0.0f;
+  b.dead = 0.0f;
+  return b;
+}
+
+InputBinding Pad(std::string name, GamepadAxis axis, float dead = 0.19f, float sensitivity = 1.0f) {
+  InputBinding b;
+  b.name = std::move(name);
+  b.kind = InputBinding::Kind::GamepadAxis;
+  b.padAxis = axis;
+  b.dead = dead;
+  b.sensitivity = sensitivity;
+  b.gravity = 0.0f;
+  return b;
+}
+
+std::string Num(float v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.9g", double(v));
+  return buf;
+}
+
+const char* KindName(InputBinding::Kind k) {
+  switch (k) {
+    case InputBinding::Kind::Keys: return "keys";
+    case InputBinding::Kind::MouseMovement: return "mouse";
+    case InputBinding::Kind::GamepadAxis: return "pad";
+  }
+  return "keys";
+}
+
+}  // namespace
+
+std::vector<InputBinding> InputMap::Defaults() {
+  using K = KeyCode;
+  using G = GamepadAxis;
+  std::vector<InputBinding> d;
+  d.push_back(Axis("Horizontal", K::LeftArrow, K::RightArrow, K::A, K::D));
+  d.push_back(Pad("Horizontal", G::LeftX));
+  d.push_back(Axis("Vertical", K::DownArrow, K::UpArrow, K::S, K::W));
+  d.push_back(Pad("Vertical", G::LeftY));
+  d.push_back(Mouse("Mouse X", 0, 0.1f));
+  d.push_back(Pad("Mouse X", G::RightX, 0.19f, 1.0f));
+  d.push_back(Mouse("Mouse Y", 1, 0.1f));
+  d.push_back(Pad("Mouse Y", G::RightY, 0.19f, 1.0f));
+  d.push_back(Mouse("Mouse ScrollWheel", 2, 0.1f));
+  d.push_back(Keys("Fire1", K::LeftControl, K::Mouse0));
+  d.push_back(Keys("Fire2", K::LeftAlt, K::Mouse1));
+  d.push_back(Keys("Fire3", K::LeftShift, K::Mouse2));
+  d.push_back(Keys("Fire3", K::JoystickButton2));
+  d.push_back(Keys("Jump", K::Space, K::JoystickButton0));
+  d.push_back(Keys("Crouch", K::C, K::JoystickButton1));
+  d.push_back(Keys("Use", K::E, K::JoystickButton3));
+  d.push_back(Keys("GorsanTime", K::Q, K::JoystickButton5));
+  d.push_back(Keys("LeftAnalogButton", K::JoystickButton8));
+  d.push_back(Keys("NextPrimaryWeapon", K::RightBracket, K::PageDown));
+  d.push_back(Keys("PreviousPrimaryWeapon", K::LeftBracket, K::PageUp));
+  d.push_back(Keys("Submit", K::Return, K::KeypadEnter));
+  d.push_back(Keys("Submit", K::Space, K::JoystickButton0));
+  d.push_back(Keys("Cancel", K::Escape, K::JoystickButton1));
+  d.push_back(Keys("Joystick Pause", K::JoystickButton7));
+  d.push_back(Pad("D-Pad Horizontal", G::DPadX, 0.5f));
+  d.push_back(Pad("D-Pad Vertical", G::DPadY, 0.5f));
+  d.push_back(Pad("Fire1 Joystick Trigger", G::RightTrigger, 0.1f));
+  d.push_back(Pad("Fire2 Joystick Trigger", G::LeftTrigger, 0.1f));
+  return d;
+}
+
+const std::vector<InputBinding>& InputMap::bindings() { return State().bindings; }
+
+bool InputMap::HasName(std::string_view name) {
+  for (const auto& b : State().bindings)
+    if (b.name == name) return true;
+  return false;
+}
+
+std::vector<int> InputMap::IndicesOf(std::string_view name) {
+  std::vector<int> out;
+  const auto& bs = State().bindings;
+  for (size_t i = 0; i < bs.size(); ++i)
+    if (bs[i].name == name) out.push_back(int(i));
+  return out;
+}
+
+InputBinding& InputMap::At(int index) {
+  Changed();  // the caller may edit it
+  return State().bindings.at(size_t(index));
+}
+
+void InputMap::SetBindings(std::vector<InputBinding> bindings) {
+  State().bindings = std::move(bindings);
+  Changed();
+}
+
+int InputMap::Add(InputBinding binding) {
+  State().bindings.push_back(std::move(binding));
+  Changed();
+  return int(State().bindings.size()) - 1;
+}
+
+void InputMap::Remove(int index) {
+  auto& bs = State().bindings;
+  if (index < 0 || size_t(index) >= bs.size()) return;
+  bs.erase(bs.begin() + index);
+  Changed();
+}
+
+bool InputMap::Rebind(std::string_view name, int slot, KeyCode key) {
+  for (auto& b : State().bindings) {
+    if (b.name != name || b.kind != InputBinding::Kind::Keys) continue;
+    switch (slot) {
+      case 0: b.positive = key; break;
+      case 1: b.negative = key; break;
+      case 2: b.altPositive = key; break;
+      case 3: b.altNegative = key; break;
+      default: return false;
+    }
+    Changed();
+    return true;
+  }
+  return false;
+}
+
+void InputMap::ResetToDefaults() { SetBindings(Defaults()); }
+
+std::string InputMap::FormatBinding(const InputBinding& b) {
+  std::string s = b.name;
+  s += '|';
+  s += KindName(b.kind);
+  for (KeyCode k : {b.negative, b.positive, b.altNegative, b.altPositive}) {
+    s += '|';
+    s += KeyCodeName(k);
+  }
+  s += "|" + Num(b.gravity) + "|" + Num(b.sensitivity) + "|" + Num(b.dead);
+  s += std::string("|") + (b.snap ? "1" : "0") + "|" + (b.invert ? "1" : "0");
+  s += "|" + std::to_string(b.mouseAxis) + "|" + std::string(GamepadAxisName(b.padAxis)) + "|" +
+       std::to_string(b.pad);
+  return s;
+}
+
+bool InputMap::ParseBinding(std::string_view text, InputBinding& out, std::string& error) {
+  std::vector<std::string> f;
+  size_t start = 0;
+  while (true) {
+    size_t bar = text.find('|', start);
+    f.emplace_back(text.substr(start, bar == std::string_view::npos ? bar : bar - start));
+    if (bar == std::string_view::npos) break;
+    start = bar + 1;
+  }
+  if (f.size() != 14) {
+    error = "expected 14 fields separated by '|', found " + std::to_string(f.size());
+    return false;
+  }
+  InputBinding b;
+  b.name = f[0];
+  if (b.name.empty()) return error = "empty name", false;
+  if (f[1] == "keys") b.kind = InputBinding::Kind::Keys;
+  else if (f[1] == "mouse") b.kind = InputBinding::Kind::MouseMovement;
+  else if (f[1] == "pad") b.kind = InputBinding::Kind::GamepadAxis;
+  else return error = "unknown kind \"" + f[1] + "\"", false;
+  KeyCode* keys[] = {&b.negative, &b.positive, &b.altNegative, &b.altPositive};
+  for (int i = 0; i < 4; ++i) {
+    auto k = KeyCodeFromName(f[size_t(2 + i)]);
+    if (!k) return error = "unknown key name \"" + f[size_t(2 + i)] + "\"", false;
+    *keys[i] = *k;
+  }
+  float* nums[] = {&b.gravity, &b.sensitivity, &b.dead};
+  for (int i = 0; i < 3; ++i) {
+    const std::string& s = f[size_t(6 + i)];
+    char* end = nullptr;
+    *nums[i] = std::strtof(s.c_str(), &end);
+    if (s.empty() || *end != '\0') return error = "\"" + s + "\" is not a number", false;
+  }
+  b.snap = f[9] == "1";
+  b.invert = f[10] == "1";
+  auto toInt = [&](const std::string& s, int& v) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+  };
+  if (!toInt(f[11], b.mouseAxis) || b.mouseAxis < 0 || b.mouseAxis > 2)
+    return error = "mouse axis must be 0, 1 or 2", false;
+  if (!GamepadAxisFromName(f[12], b.padAxis)) return error = "unknown pad axis \"" + f[12] + "\"", false;
+  if (!toInt(f[13], b.pad)) return error = "\"" + f[13] + "\" is not a pad number", false;
+  out = std::move(b);
+  return true;
+}
+
+void InputMap::Save() {
+  const auto& bs = State().bindings;
+  // Drop stale lines of a longer map saved before.
+  int old = SettingsStore::GetInt("Input.Count", 0);
+  for (int i = int(bs.size()); i < old; ++i) SettingsStore::DeleteKey("Input." + std::to_string(i));
+  SettingsStore::SetInt("Input.Count", int(bs.size()));
+  for (size_t i = 0; i < bs.size(); ++i)
+    SettingsStore::SetString("Input." + std::to_string(i), FormatBinding(bs[i]));
+  SettingsStore::Save();
+}
+
+bool InputMap::Load() {
+  if (!SettingsStore::HasKey("Input.Count")) return true;  // nothing saved: defaults
+  int n = SettingsStore::GetInt("Input.Count", 0);
+  std::vector<InputBinding> loaded;
+  for (int i = 0; i < n; ++i) {
+    std::string key = "Input." + std::to_string(i);
+    InputBinding b;
+    std::string error;
+    if (!ParseBinding(SettingsStore::GetString(key), b, error)) {
+      Debug::LogError("[InputMap] " + key + ": " + error + "; keeping the default bindings");
+      return false;
+    }
+    loaded.push_back(std::move(b));
+  }
+  SetBindings(std::move(loaded));
+  return true;
+}
+
+unsigned InputMap::version() { return State().version; }
+
+void InputMap::Reset() {
+  State().bindings = Defaults();
+  Changed();
+}
+
+}  // namespace engine

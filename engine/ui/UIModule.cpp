@@ -1,0 +1,30 @@
+#include "engine/ui/UIModule.h"
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UIWalk.h"
+
+namespace engine {
+
+UIModule::UIModule() = default;
+
+void UIModule::PollInput() { events_.Process(); }
+
+void UIModule::AfterLateUpdate() { BuildDrawList(); }
+
+void UIModule::BuildDrawList() {
+  DrawList2D& list = drawList();
+  list.Clear();
+  for (Selectable* s : Selectable::allSelectables())
+    if (Graphic* g = s->targetGraphic.get()) g->stateTint = s->tint();
+  const float screenHeight = Canvas::screenSize().y;
+  std::vector<Graphic*> graphics;
+  uiwalk::ForEach([&](const uiwalk::Node& n) {
+    graphics.clear();
+    n.go->GetComponents(graphics);
+    for (Graphic* g : graphics)
+      if (g->isActiveAndEnabled()) g->Draw(list, n.screenRect, screenHeight, n.pixelScale, scratch_);
+  });
+}
+
+}  // namespace engine
