@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class AudioModule;
+
 class AudioListener final : public Component {
   GORSAN_CLONEABLE(AudioListener)
  public:
@@ -16,6 +18,10 @@ class AudioListener final : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  friend class AudioModule;
+  AudioModule* module_ = nullptr;
 };
 
 }  // namespace engine

@@ -64,6 +64,7 @@ class AudioSource final : public Component {
   int moduleIndex_ = -1;
   int voice_ = -1;             // back-end voice, -1 while virtual or stopped
   bool restart_ = false;       // the voice must (re)start from time_
+  bool fresh_ = false;         // started since the last update: its time starts running next
   Vector3 lastPosition_{0.0f};
   bool hasLastPosition_ = false;
   VoiceMix mix_;

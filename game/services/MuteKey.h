@@ -1,0 +1,5 @@
+#pragma once
+// The key that flips all sound on and off.
+#include "engine/input/Input.h"
+
+inline bool MuteKeyReleased() { return engine::Input::GetKeyUp(engine::KeyCode::M); }
