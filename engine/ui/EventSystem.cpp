@@ -121,12 +121,14 @@ void EventSystem::ProcessPointer(PointerState& p, Vector2 pos, bool pressedNow, 
     p.drag = handler;
     d.pointerPress = handler;
     d.pointerDrag = handler;
+    d.useDragThreshold = true;
+    if (handler) Send(handler, false, [&](UIBehaviour& b) { d.useDragThreshold = d.useDragThreshold && b.UseDragThreshold(); });
     if (handler) Send(handler, false, [&](UIBehaviour& b) { b.OnPointerDown(d); });
   }
 
   if (held && !releasedNow) {
     if (GameObject* drag = p.drag.get()) {
-      if (!d.dragging && glm::length(pos - d.pressPosition) >= pixelDragThreshold) {
+      if (!d.dragging && (!d.useDragThreshold || glm::length(pos - d.pressPosition) >= pixelDragThreshold)) {
         d.dragging = true;
         Send(drag, false, [&](UIBehaviour& b) { b.OnBeginDrag(d); });
       }

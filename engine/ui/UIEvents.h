@@ -23,6 +23,7 @@ struct PointerEventData {
   GameObject* pointerDrag = nullptr;
   bool dragging = false;
   bool eligibleForClick = false;
+  bool useDragThreshold = true;    // false when the pressed object wants every motion
   int clickCount = 0;
 };
 
@@ -30,6 +31,8 @@ class UIBehaviour : public Behaviour {
  public:
   // True for components that take pointer events (buttons, sliders, joysticks).
   virtual bool WantsPointerEvents() const { return false; }
+  // False for controls that follow the finger from its first pixel (joysticks).
+  virtual bool UseDragThreshold() const { return true; }
   virtual void OnPointerEnter(PointerEventData&) {}
   virtual void OnPointerExit(PointerEventData&) {}
   virtual void OnPointerDown(PointerEventData&) {}

@@ -1,0 +1,30 @@
+#include "game/interface/AnimationCurve.h"
+
+#include <cstddef>
+
+AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
+  float slope = t1 != t0 ? (v1 - v0) / (t1 - t0) : 0.0f;
+  return AnimationCurve({{t0, v0, 0, slope}, {t1, v1, slope, 0}});
+}
+
+AnimationCurve AnimationCurve::EaseInOut(float t0, float v0, float t1, float v1) {
+  return AnimationCurve({{t0, v0, 0, 0}, {t1, v1, 0, 0}});
+}
+
+float AnimationCurve::Evaluate(float t) const {
+  if (keys.empty()) return 0.0f;
+  if (t <= keys.front().time) return keys.front().value;
+  if (t >= keys.back().time) return keys.back().value;
+  for (size_t i = 0; i + 1 < keys.size(); ++i) {
+    const Keyframe& a = keys[i];
+    const Keyframe& b = keys[i + 1];
+    if (t > b.time) continue;
+    float dt = b.time - a.time;
+    if (dt <= 0.0f) return b.value;
+    float s = (t - a.time) / dt;
+    float s2 = s * s, s3 = s2 * s;
+    float h00 = 2 * s3 - 3 * s2 + 1, h10 = s3 - 2 * s2 + s, h01 = -2 * s3 + 3 * s2, h11 = s3 - s2;
+    return h00 * a.value + h10 * dt * a.outTangent + h01 * b.value + h11 * dt * b.inTangent;
+  }
+  return keys.back().value;
+}

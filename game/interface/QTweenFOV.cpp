@@ -1,0 +1,44 @@
+#include "game/interface/QTweenFOV.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+
+using namespace engine;
+
+void QTweenFOV::SetValue() {
+  Camera* cam = gameObject()->GetComponent<Camera>();
+  hasCamera = cam != nullptr;
+  if (!hasCamera) {
+    if (!reported_)
+      Debug::LogError(gameObject()->name +
+                      " is missing a Camera, Tween requires Camera component to do it's job.");
+    reported_ = true;
+    return;
+  }
+  type = "Camera";
+  value = cam->fieldOfView;
+  startFOV = from;
+  endFOV = to;
+}
+
+void QTweenFOV::ChangeValue(float f) {
+  if (!hasCamera) return;
+  value = Mathf::Lerp(startFOV, endFOV, f);
+  ObjectType();
+}
+
+void QTweenFOV::ObjectType() {
+  if (!hasCamera) return;
+  if (Camera* cam = gameObject()->GetComponent<Camera>()) cam->fieldOfView = value;
+}
+
+void QTweenFOV::SetStartValue() {
+  startFOV = value;
+  endFOV = to;
+}
+
+void QTweenFOV::SetEndValue() {
+  startFOV = from;
+  endFOV = value;
+}

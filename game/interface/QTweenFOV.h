@@ -1,0 +1,26 @@
+#pragma once
+// Zooms the camera on the object by its field of view.
+#include <string>
+
+#include "game/interface/QTweener.h"
+
+class QTweenFOV : public QTweener {
+  GORSAN_CLONEABLE(QTweenFOV)
+ public:
+  float from = 50.0f;
+  float startFOV = 0.0f;
+  float to = 0.0f;
+  float endFOV = 0.0f;
+  std::string type;
+  float value = 0.0f;
+  bool hasCamera = false;
+
+  void SetValue() override;
+  void ChangeValue(float f) override;
+  void ObjectType() override;
+  void SetStartValue() override;
+  void SetEndValue() override;
+
+ private:
+  bool reported_ = false;
+};

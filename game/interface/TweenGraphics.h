@@ -1,0 +1,19 @@
+#pragma once
+// The UI graphics a tween works on: the first image, raw image or text of the object (its kind is
+// the tween's `type`), and with includeChildren every such graphic on the object and below.
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
+
+namespace tween_graphics {
+
+// The first of image, raw image, text on `go`; `type` becomes "Image", "RawImage", "Text" or "".
+engine::Graphic* First(engine::GameObject* go, std::string& type);
+// The graphic of that kind on `go`, or null.
+engine::Graphic* OfType(engine::GameObject* go, const std::string& type);
+// `go` and all its descendants (inactive ones too); `out` is reused, so no allocation per frame.
+void All(engine::GameObject* go, std::vector<engine::Graphic*>& out);
+
+}  // namespace tween_graphics
