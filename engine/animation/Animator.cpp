@@ -54,6 +54,10 @@ void Animator::Unlist() {
 
 void Animator::OnEnable() {
   if (registered_ || !gameObject() || !gameObject()->world()) return;
+  // Set up before its skeleton was built: find the bones now.
+  bool unbound = !bones_.empty();
+  for (const Bone& b : bones_) unbound = unbound && !b.transform;
+  if (unbound) Rebind();
   module_ = &AnimationModule::Of(*gameObject()->world());
   module_->Register(this);
   registered_ = true;
@@ -224,7 +228,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
   info.nameHash = s.nameHash;
   info.name = s.name;
   info.normalizedTime = r.time;
-  info.length = const_cast<Animator*>(this)->MotionWeights(s);
+  info.length = MotionWeights(s);
   info.loop = !s.motions.empty() && s.motions.front().clip->loop();
   return info;
 }
@@ -238,7 +242,7 @@ AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
   info.nameHash = s.nameHash;
   info.name = s.name;
   info.normalizedTime = r.nextTime;
-  info.length = const_cast<Animator*>(this)->MotionWeights(s);
+  info.length = MotionWeights(s);
   info.loop = !s.motions.empty() && s.motions.front().clip->loop();
   return info;
 }
@@ -325,7 +329,7 @@ bool Animator::TryTransitions(int layer) {
 
 // ---- time and pose
 
-float Animator::MotionWeights(const AnimatorState& s) {
+float Animator::MotionWeights(const AnimatorState& s) const {
   size_t n = s.motions.size();
   if (n == 0) return 1.0f;
   if (n == 1 || s.blend.empty()) {
@@ -384,7 +388,7 @@ void Animator::AccumulateState(const AnimatorState& s, float normalizedTime, flo
   MotionWeights(s);
   for (size_t m = 0; m < s.motions.size(); ++m) {
     float w = weight * weights_[m];
-    if (w <= 1e-5f) continue;
+    if (w < 0.01f) continue;  // far corners of a blend: not worth sampling
     const AnimatorState::Motion& motion = s.motions[m];
     float seconds = ClipSeconds(*motion.clip, normalizedTime);
     const auto& channels = motion.clip->channels();

@@ -120,7 +120,7 @@ class Animator final : public Component {
   void StartTransition(int layer, const AnimatorTransition& t);
   void AdvanceLayer(int layer, float dt);
   // Weight of each motion of the state into weights_; returns the state's cycle length.
-  float MotionWeights(const AnimatorState& state);
+  float MotionWeights(const AnimatorState& state) const;
   void AccumulateState(const AnimatorState& state, float normalizedTime, float weight);
   void ApplyPose();
   void FireEvents(const EventRange& range);
@@ -132,7 +132,7 @@ class Animator final : public Component {
   std::vector<Bone> bones_;
   std::vector<BonePose> layerPose_;  // scratch, per bone
   std::vector<BonePose> pose_;       // result, per bone
-  std::vector<float> weights_;       // scratch for blends
+  mutable std::vector<float> weights_;  // scratch for blends
   std::vector<EventRange> eventRanges_;  // this step's crossed time spans, fired at its end
   bool enabled_ = true;
   bool registered_ = false;
