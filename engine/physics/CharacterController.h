@@ -41,6 +41,7 @@ class CharacterController final : public Collider {
   const ControllerColliderHit& hit(int i) const { return hits_[size_t(i)]; }
 
   std::unique_ptr<btCollisionShape> BuildShape(Vector3 scale) const override;
+  Vector3 shapeCenter() const override { return center_; }
 
  private:
   Vector3 center_{0};

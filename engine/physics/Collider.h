@@ -14,6 +14,7 @@ namespace engine {
 
 class PhysicsModule;
 namespace physics_detail {
+class BulletScene;
 struct ColliderBinding;
 }
 
@@ -51,6 +52,8 @@ class Collider : public Component {
   physics_detail::ColliderBinding* binding() const { return binding_.get(); }
   // Internal: builds the Bullet shape for a world scale (any sign, any axis).
   virtual std::unique_ptr<btCollisionShape> BuildShape(Vector3 scale) const = 0;
+  // Internal: where the shape sits in the object's local frame (before scale).
+  virtual Vector3 shapeCenter() const { return Vec3::zero; }
 
  protected:
   Collider();
@@ -60,6 +63,7 @@ class Collider : public Component {
 
  private:
   friend class PhysicsModule;
+  friend class physics_detail::BulletScene;
   bool enabled_ = true;
   bool isTrigger_ = false;
   PhysicMaterial material_{};
@@ -75,6 +79,7 @@ class BoxCollider final : public Collider {
   void set_center(Vector3 c) { center_ = c; ShapeChanged(); }
   void set_size(Vector3 s) { size_ = s; ShapeChanged(); }
   std::unique_ptr<btCollisionShape> BuildShape(Vector3 scale) const override;
+  Vector3 shapeCenter() const override { return center_; }
 
  private:
   Vector3 center_{0};
@@ -90,6 +95,7 @@ class SphereCollider final : public Collider {
   void set_center(Vector3 c) { center_ = c; ShapeChanged(); }
   void set_radius(float r) { radius_ = r; ShapeChanged(); }
   std::unique_ptr<btCollisionShape> BuildShape(Vector3 scale) const override;
+  Vector3 shapeCenter() const override { return center_; }
 
  private:
   Vector3 center_{0};
@@ -110,6 +116,7 @@ class CapsuleCollider final : public Collider {
   void set_height(float h) { height_ = h; ShapeChanged(); }
   void set_direction(int d) { direction_ = Mathf::Clamp(d, 0, 2); ShapeChanged(); }
   std::unique_ptr<btCollisionShape> BuildShape(Vector3 scale) const override;
+  Vector3 shapeCenter() const override { return center_; }
 
  private:
   Vector3 center_{0};

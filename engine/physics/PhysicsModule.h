@@ -30,7 +30,8 @@ class PhysicsModule final : public EngineModule {
 
   // Steps Bullet by dt at once and sends callbacks (what FixedStep does).
   void Simulate(float dt);
-  // Pushes moved transforms to Bullet now (queries do it lazily for what they touch).
+  // Pushes moved transforms to Bullet now; queries otherwise see the poses of the last step
+  // (or where a collider was when it was added).
   void SyncTransforms();
 
   int ColliderCount() const;

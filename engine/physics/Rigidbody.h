@@ -10,6 +10,7 @@
 namespace engine {
 
 namespace physics_detail {
+class BulletScene;
 struct BodyBinding;
 }
 
@@ -76,6 +77,7 @@ class Rigidbody final : public Component {
 
  private:
   friend class PhysicsModule;
+  friend class physics_detail::BulletScene;
   float mass_ = 1.0f;
   float drag_ = 0.0f;
   float angularDrag_ = 0.05f;
