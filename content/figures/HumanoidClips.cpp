@@ -292,11 +292,12 @@ ClipPtr Hit(int n) {
       clip->Rotate(bone::Spine, impulse({-10, 0, 0}));
       break;
     case 2:  // chest punched back, arms thrown forward
-      clip->Rotate(bone::Spine, impulse({-22, 0, 0}));
-      clip->Rotate(bone::Chest, impulse({-14, 0, 0}));
-      clip->Move(bone::Hips, impulse({0, -0.06f, -0.08f}));
-      clip->Rotate(bone::LeftUpperArm, impulse({-35, 0, -10}));
-      clip->Rotate(bone::RightUpperArm, impulse({-35, 0, 10}));
+      clip->Rotate(bone::Spine, impulse({-30, 0, 0}));
+      clip->Rotate(bone::Chest, impulse({-18, 0, 0}));
+      clip->Rotate(bone::Head, impulse({25, 0, 0}));
+      clip->Move(bone::Hips, impulse({0, -0.08f, -0.12f}));
+      clip->Rotate(bone::LeftUpperArm, impulse({-55, 0, -15}));
+      clip->Rotate(bone::RightUpperArm, impulse({-55, 0, 15}));
       break;
     default: {  // struck on the left (3) or the right (4) side: bends away
       float side = n == 3 ? -1.0f : 1.0f;
