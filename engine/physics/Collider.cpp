@@ -54,7 +54,13 @@ void Collider::OnDisable() {
 }
 
 void Collider::ShapeChanged() {
-  if (!binding_ || !binding_->module) return;
+  if (!binding_) {
+    // A collider that had no shape yet (an empty mesh) starts now.
+    if (isActiveAndEnabled())
+      if (PhysicsModule* m = PhysicsModule::Of(gameObject()->world())) m->AddCollider(this);
+    return;
+  }
+  if (!binding_->module) return;
   PhysicsModule* m = binding_->module;
   m->RemoveCollider(this);
   m->AddCollider(this);

@@ -4,6 +4,8 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/detail/Convert.h"
@@ -81,7 +83,10 @@ std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(Vector3 scale) const 
   int triangles = int(mesh_->indices.size() / 3);
   if (triangles == 0) return nullptr;
   for (int i : mesh_->indices)
-    if (i < 0 || i >= int(mesh_->vertices.size())) return nullptr;
+    if (i < 0 || i >= int(mesh_->vertices.size())) {
+      Debug::LogError("[Physics] " + gameObject()->name + ": mesh index out of range");
+      return nullptr;
+    }
   MeshArrays arrays;
   arrays.mesh = mesh_;
   arrays.array = std::make_unique<btTriangleIndexVertexArray>(

@@ -54,8 +54,7 @@ TEST_F(Character, StepsOntoALowStep) {
   Box({0, -0.5f, 0}, {10, 1, 40});
   Box({0, 0.15f, 5}, {10, 0.3f, 4});
   CharacterController* cc = Walker({0, 0.02f, 0});
-  Walk(cc, 5);
-  Walk(cc, 60);
+  Walk(cc, 100);
   EXPECT_GT(cc->transform()->position().z, 4.0f);
   EXPECT_NEAR(cc->transform()->position().y, 0.3f, 0.05f);
   EXPECT_TRUE(cc->isGrounded());

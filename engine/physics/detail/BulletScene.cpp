@@ -187,10 +187,7 @@ void BulletScene::AddCollider(Collider* c, PhysicsModule* module) {
   cb->syncedScale = Tr(c)->lossyScale();
   cb->shape = c->BuildShape(cb->syncedScale);
   cb->syncedLayer = c->gameObject()->layer;
-  if (!cb->shape) {
-    Debug::LogWarning("[Physics] " + c->gameObject()->name + ": collider has no shape");
-    return;
-  }
+  if (!cb->shape) return;  // nothing to simulate yet (a mesh collider without a mesh)
   Rigidbody* body = FindBodyFor(c);
   bool character = dynamic_cast<CharacterController*>(c) != nullptr;
   cb->role = character      ? ColliderRole::Character
