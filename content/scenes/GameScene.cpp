@@ -1,5 +1,6 @@
 #include "content/city/City.h"
 #include "content/scenes/Scenes.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/interface/InterfaceScript.h"
 #include "game/startup/LevelScript.h"

@@ -88,6 +88,8 @@ World::~World() {
     if (e->root) DestroyChain(e->root);
   sequences_.clear();
   while (!templates_.empty()) templates_.pop_back();
+  modules_.clear();
+  ownedModules_.clear();
   if (current_ == this) current_ = previous_;
 }
 
@@ -236,8 +238,9 @@ void World::ReallyDestroy(GameObject* obj) {
       }
       if (c->awake_ && c != g->transform()) c->OnDestroy();
     }
-  for (EngineModule* m : modules_)
+  ForEachModule([&](EngineModule* m) {
     for (GameObject* g : tree) m->ObjectDestroyed(g);
+  });
   if (Transform* p = obj->transform()->parent_) p->RemoveChild(obj->transform());
   obj->transform()->parent_ = nullptr;
   for (GameObject* g : tree) {
@@ -364,9 +367,9 @@ void World::RunFixedStep() {
   Time::inFixedTimeStep = true;
   Time::fixedTime += Time::fixedDeltaTime;
   RunPendingStarts();
-  for (EngineModule* m : modules_) m->BeforeFixedStep();
+  ForEachModule([&](EngineModule* m) { m->BeforeFixedStep(); });
   ForEachListed([](Behaviour* b) { b->FixedUpdate(); });
-  for (EngineModule* m : modules_) m->FixedStep(Time::fixedDeltaTime);
+  ForEachModule([&](EngineModule* m) { m->FixedStep(Time::fixedDeltaTime); });
   ResumeSequences(WaitKind::FixedStep);
   Time::inFixedTimeStep = false;
   Time::deltaTime = savedDelta;
@@ -388,7 +391,7 @@ void World::RunFrame(float dt) {
   Time::realtimeSinceStartup = Time::unscaledTime;
   ++Time::frameCount;
 
-  for (EngineModule* m : modules_) m->PollInput();
+  ForEachModule([&](EngineModule* m) { m->PollInput(); });
 
   // The fixed step follows scaled time; a changed fixedDeltaTime takes effect at once.
   fixedAccumulator_ += Time::deltaTime;
@@ -405,10 +408,10 @@ void World::RunFrame(float dt) {
   ForEachListed([](Behaviour* b) { b->Update(); });
   ResumeSequences(WaitKind::None);
   RunInvokes();
-  for (EngineModule* m : modules_) m->AfterUpdate();
+  ForEachModule([&](EngineModule* m) { m->AfterUpdate(); });
   ForEachListed([](Behaviour* b) { b->LateUpdate(); });
-  for (EngineModule* m : modules_) m->AfterLateUpdate();
-  for (EngineModule* m : modules_) m->Render();
+  ForEachModule([&](EngineModule* m) { m->AfterLateUpdate(); });
+  ForEachModule([&](EngineModule* m) { m->Render(); });
   EndOfFrame();
   inFrame_ = false;
   current_ = prev ? prev : this;
@@ -417,7 +420,7 @@ void World::RunFrame(float dt) {
 
 void World::EndOfFrame() {
   ProcessDestroyQueue(false);
-  for (EngineModule* m : modules_) m->EndFrame();
+  ForEachModule([&](EngineModule* m) { m->EndFrame(); });
   if (pendingScene_ >= 0) {
     int idx = pendingScene_;
     pendingScene_ = -1;
@@ -699,6 +702,13 @@ void World::SendApplicationPause(bool pause) {
 
 void World::RemoveModule(EngineModule* m) {
   modules_.erase(std::remove(modules_.begin(), modules_.end(), m), modules_.end());
+}
+
+EngineModule* World::AddOwnedModule(std::unique_ptr<EngineModule> m) {
+  EngineModule* raw = m.get();
+  ownedModules_.push_back(std::move(m));
+  modules_.push_back(raw);
+  return raw;
 }
 
 GameObject* Instantiate(const GameObject* original, GameObject* parent) {

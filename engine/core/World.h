@@ -74,8 +74,17 @@ class World {
   // Just the fixed part (tests).
   void RunFixedStep();
 
-  // Modules, called in the order added.
+  // Modules, called in the order added. A module added while the world walks them takes part
+  // from the next hook on.
   void AddModule(EngineModule* m) { modules_.push_back(m); }
+  // The same, owned by the world: freed after every object is gone.
+  EngineModule* AddOwnedModule(std::unique_ptr<EngineModule> m);
+  template <class T>
+  T* FindModule() const {
+    for (EngineModule* m : modules_)
+      if (auto* t = dynamic_cast<T*>(m)) return t;
+    return nullptr;
+  }
   void RemoveModule(EngineModule* m);
   const std::vector<EngineModule*>& modules() const { return modules_; }
 
@@ -125,6 +134,10 @@ class World {
   };
 
   GameObject* NewObject(std::string name);
+  template <class F>
+  void ForEachModule(F&& f) {
+    for (size_t i = 0; i < modules_.size(); ++i) f(modules_[i]);
+  }
   void RunPendingStarts();
   template <class F>
   void ForEachListed(F&& f);
@@ -154,6 +167,7 @@ class World {
   std::vector<InvokeEntry> invokes_;
   std::vector<PendingDestroy> destroyQueue_;
   std::vector<EngineModule*> modules_;
+  std::vector<std::unique_ptr<EngineModule>> ownedModules_;
   std::vector<SceneEntry> scenes_;
   std::string activeScene_;
   int activeSceneIndex_ = -1;

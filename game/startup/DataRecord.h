@@ -21,7 +21,8 @@
     GORSAN_FOR_EACH(GORSAN_VISIT_FIELD, __VA_ARGS__)   \
   }
 
-// Names of an enumeration's values, in declaration order starting at 0.
+// Names of an enumeration's values, in declaration order starting at 0. GORSAN_ENUM_NAMES
+// stands at global scope.
 template <class E>
 struct EnumNames;
 

@@ -5,6 +5,8 @@
 #include "game/startup/Data.h"
 #include "engine/core/Application.h"
 #include "game/missions/MedalsManager.h"
+#include "game/startup/Languages.h"
+#include "game/startup/Options.h"
 #include "game/startup/Scripts.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 using namespace engine;
 
-namespace {
-
 enum class KIND { Light, Heavy };
 GORSAN_ENUM_NAMES(KIND, Light, Heavy)
+
+namespace {
 
 struct SampleRecord {
   bool flag = false;
