@@ -70,8 +70,8 @@ const std::vector<int>* Bindings(std::string_view name) {
 
 void ReportUnknown(std::string_view name, const char* what) {
   auto& seen = S().reportedUnknown;
-  if (seen.contains(name)) return;
-  seen.emplace(name);
+  std::string key = std::string(what) + ":" + std::string(name);
+  if (!seen.insert(std::move(key)).second) return;
   Debug::LogError(std::string("[Input] Input ") + what + " " + std::string(name) + " is not set up.");
 }
 
