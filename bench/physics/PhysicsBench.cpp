@@ -4,6 +4,7 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -82,7 +83,6 @@ City& TheCity() {
   return city;
 }
 
-double ourSeconds = 0, bulletSeconds = 0;
 
 void BM_FixedStep(benchmark::State& state) {
   City& c = TheCity();
