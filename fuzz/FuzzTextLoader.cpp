@@ -1,4 +1,4 @@
-// libFuzzer entry point for the data text reader (Part 1.2); built and run by fuzz/run.sh.
+// libFuzzer entry point for the data text reader; built and run by fuzz/run.sh.
 // Properties: the reader never crashes, hangs or reads past the text, and raises nothing but
 // DataTextError; what it read writes back to a text whose own write-back is the same text; every
 // float writes a text that reads back as a FLOAT.

@@ -1,4 +1,4 @@
-// Reader and writer throughput of the data text format (Part 1.2) on a generated text of about
+// Reader and writer throughput of the data text format on a generated text of about
 // 1 MB, next to nlohmann-json reading and writing the same content as JSON. The last lines print
 // the ratios (above 1: the data text is faster).
 #include <benchmark/benchmark.h>

@@ -1,5 +1,5 @@
 #pragma once
-// Part 1.2: one typed value of the data text format (`DicEntry`), the insertion-ordered
+// One typed value of the data text format (`DicEntry`), the insertion-ordered
 // dictionary that holds entries by key (`DicDictionary`) and the error every data fault raises
 // (`DataTextError`).
 //

@@ -1,5 +1,5 @@
 #pragma once
-// Part 1.2: the reader and writer of the data text format.
+// The reader and writer of the data text format.
 //
 //   // comment line
 //   VersionNumber 1.0.3              STRING (not a number)

@@ -1,4 +1,4 @@
-// Part 1.2: DicEntry, DicDictionary and the data text reader and writer.
+// DicEntry, DicDictionary and the data text reader and writer.
 #include <gtest/gtest.h>
 
 #include <cmath>
