@@ -27,7 +27,7 @@ class DataTextError : public std::runtime_error {
   explicit DataTextError(const std::string& message);
   DataTextError(const std::string& message, std::string name, int line, int column, size_t position);
 
-  // The Part's message without the location prefix.
+  // The reader's own message without the location prefix.
   const std::string& message() const noexcept { return message_; }
   // The name given to LoadText (may be empty), the 1-based line and column (in bytes) of the fault,
   // and the 0-based character index; all 0 / empty for errors that are not the reader's.
@@ -54,7 +54,7 @@ class DicEntry {
  public:
   enum class EntryType : int32_t { NONE = 0, BOOL = 1, INT = 2, FLOAT = 3, STRING = 4, DICT = 5, LIST = 6 };
 
-  // The fields of the Part, in order. Only the one named by `type` is meaningful.
+  // The fields, in order. Only the one named by `type` is meaningful.
   EntryType type = EntryType::NONE;
   bool _b = false;
   int32_t _i = 0;
@@ -87,7 +87,7 @@ class DicEntry {
   static DicEntry MakeList(std::vector<DicEntry> elements);
 
   // The C++ copy is shallow (DICT and LIST share their object) and never throws, so entries can
-  // live in standard containers. `Copy` is the Part's copy constructor: the same shallow copy, but
+  // live in standard containers. `Copy` is the checked copy constructor: the same shallow copy, but
   // it raises "Copy constructor: unknown type" for an entry whose type is not 1-6.
   DicEntry(const DicEntry&) = default;
   DicEntry(DicEntry&&) noexcept = default;
