@@ -30,8 +30,8 @@ class Layers {
   static constexpr int PickUps = 16;
   static constexpr int TempCast = 31;
   // What shots and aim rays test.
-  static constexpr int ProjectileMask = Bit(Default) | Bit(Gorsan) | Bit(Enemies) |
-                                        Bit(Destructibles) | Bit(Buildings) | Bit(Vehicles);
+  static constexpr int ProjectileMask = (1 << Default) | (1 << Gorsan) | (1 << Enemies) |
+                                        (1 << Destructibles) | (1 << Buildings) | (1 << Vehicles);
 };
 
 }  // namespace engine
