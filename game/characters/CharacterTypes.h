@@ -1,0 +1,3 @@
+#pragma once
+// Who drives a created character.
+enum class CONTROLLER { User = 0, AI = 1 };

@@ -1,0 +1,13 @@
+#pragma once
+// The shake of the active game camera, reached here until the camera manager offers it.
+#include "engine/math/Math.h"
+
+class CombatCamera {
+ public:
+  // Position of the camera that sees the game; false when there is none.
+  static bool ActiveCameraPosition(engine::Vector3& aPosition);
+  // Sets the active camera's shakeIntensity.
+  static void SetShakeIntensity(float aIntensity);
+  // The last intensity set (read by tests and by the camera until it has a record of its own).
+  static inline float lastShakeIntensity = 0.0f;
+};

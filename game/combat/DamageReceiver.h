@@ -1,0 +1,17 @@
+#pragma once
+// Anything besides a character that shots and area damage can hurt: vehicles and destructibles
+// derive from it next to their component base, and the router finds them by layer.
+#include <string>
+
+#include "game/combat/HitData.h"
+#include "game/combat/ProjectileData.h"
+
+class DamageReceiver {
+ public:
+  enum class Kind { Vehicle, Destructible };
+  virtual ~DamageReceiver() = default;
+  virtual Kind ReceiverKind() const = 0;
+  virtual void Damage(const ProjectileData& aProjectileData, const HitData& aHitData) = 0;
+  // The impact shown where a projectile hits it (from the receiver's own data); "None" for none.
+  virtual std::string ImpactName() const { return "None"; }
+};

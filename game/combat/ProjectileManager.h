@@ -1,0 +1,42 @@
+#pragma once
+// Every shot of the game: filled from "Projectiles" -> type, hit at once when the target is
+// nearer than one frame of flight, otherwise flown by a pooled or loaded body; every hit is
+// routed by the hit object's layer to the damage of what was hit.
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Object.h"
+#include "engine/math/Math.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "game/combat/HitData.h"
+#include "game/combat/ProjectileData.h"
+
+class ProjectileManager {
+ public:
+  static inline int projectileCounter = 0;
+  static inline int projectileLayer = engine::Layers::Projectiles;
+  static inline int projectileLayerMask = engine::Layers::ProjectileMask;
+  static inline engine::Ref<engine::GameObject> projectileHolder;
+
+  // Counter, layer, mask, the holder "Projectiles" and the bullet, grenade and rocket pools.
+  static void Initialize();
+  // Returns the flying body, or null for an instant hit, an unknown type or a missing body.
+  static engine::GameObject* AddProjectile(const std::string& aType, engine::Vector3 aPosition,
+                                           engine::Vector3 aDirection, const HitData& aHitData,
+                                           engine::GameObject* aTarget = nullptr,
+                                           engine::GameObject* aSender = nullptr);
+  static void ProjectileDamage(const ProjectileData& aProjectileData, const HitData& aHitData);
+  static HitData RayCastHitToHitData(const engine::RaycastHit& aRayCastHit);
+  // A fresh record filled from "Projectiles" -> aType; false when there is no such entry.
+  static bool FillProjectileData(const std::string& aType, ProjectileData& aProjectileData);
+  static void Reset();
+  // Back to the state before Initialize (tests).
+  static void Clear();
+
+  // Which component flies a type ("DefaultBullet", "RpgRocket" -> Rocket, ...); built on first use.
+  enum class KIND { None, DefaultBullet, Missile, F22Missile, Rocket, ApacheRocket, Shell, Bomb, Grenade };
+  static KIND KindOf(const std::string& aType);
+};

@@ -1,0 +1,25 @@
+#pragma once
+// Short-lived growing damage spheres, and the routing of one touch to what it touched.
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/math/Math.h"
+#include "game/combat/HitData.h"
+#include "game/combat/ProjectileData.h"
+
+class AreaDamageManager {
+ public:
+  static inline int areaDamageCounter = 0;
+  static inline engine::Ref<engine::GameObject> areaDamageHolder;  // "Effects"
+  static inline bool areaDamageDebug = false;
+
+  static void Initialize();
+  // The new area object, or null when the set has no entry.
+  static engine::GameObject* AddAreaDamage(const std::string& aSet, engine::Vector3 aPosition,
+                                           engine::GameObject* aSender = nullptr);
+  // One touch of aHitData.gameObject, by its layer.
+  static void AreaDamage(const ProjectileData& aProjectileData, const HitData& aHitData);
+  static void Reset();
+  static void Clear();
+};

@@ -1,0 +1,18 @@
+#pragma once
+// Helicopter rockets: a spun, slowly pitching path.
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "game/combat/projectiles/Projectile.h"
+
+class ApacheRocket final : public Projectile {
+  GORSAN_CLONEABLE(ApacheRocket)
+ public:
+  ApacheRocket() = default;
+  engine::Ref<engine::GameObject> trail;
+  bool trailEnabled = false;
+
+  void InitializeSpecific() override;
+  void Update() override;
+  void Explode();
+  void Destroy() override;
+};

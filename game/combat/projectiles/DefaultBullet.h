@@ -1,0 +1,9 @@
+#pragma once
+// Bullets of every gun: the plain straight flight.
+#include "game/combat/projectiles/Projectile.h"
+
+class DefaultBullet final : public Projectile {
+  GORSAN_CLONEABLE(DefaultBullet)
+ public:
+  DefaultBullet() = default;
+};

@@ -1,0 +1,28 @@
+#pragma once
+// A thrown grenade: arcs onto the aimed point (or 35 units ahead of the camera) and explodes on
+// the first contact or after its fuse.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Layers.h"
+#include "engine/render/Ray.h"
+#include "game/combat/HitData.h"
+#include "game/combat/ProjectileData.h"
+
+class Grenade final : public engine::Behaviour {
+  GORSAN_CLONEABLE(Grenade)
+ public:
+  Grenade() = default;
+  ProjectileData projectileData;
+  HitData hitData;
+  int layerMask = engine::Layers::ProjectileMask;
+  engine::Ray ray;
+  float deltaTime = 0.0f;
+  float lifeTime = 5.0f;
+  float maxRange = 35.0f;
+
+  void Initialize(const ProjectileData& aProjectileData, const HitData& aHitData);
+  void Update() override;
+  void Explode();
+
+ private:
+  bool exploded_ = false;
+};

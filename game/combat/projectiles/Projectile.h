@@ -1,0 +1,38 @@
+#pragma once
+// The flying body of one shot. The base flies straight along `direction`, tests one frame ahead
+// with a ray and hands a hit to the damage router.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Layers.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/render/Ray.h"
+#include "game/combat/HitData.h"
+#include "game/combat/ProjectileData.h"
+
+class Projectile : public engine::Behaviour {
+ public:
+  ProjectileData projectileData;
+  HitData hitData;  // result of its own hit
+  int layerMask = engine::Layers::ProjectileMask;
+  engine::RaycastHit rayCastHit;
+  engine::Ray ray;
+
+  // Places the body 2.2 units ahead of the muzzle, pointing its local up axis along the flight.
+  void Initialize(const ProjectileData& aProjectileData);
+  virtual void InitializeSpecific() {}
+  void Update() override;
+  // Ends the flight once: stops the sound and gives the body back (or destroys it).
+  virtual void Destroy();
+
+  bool IsFinished() const { return finished_; }
+
+ protected:
+  Projectile() = default;
+  // The ray one frame ahead; fills rayCastHit and hitData on a hit.
+  bool LookAhead(float distance);
+  // lifePercentage, strength and lifetime after one frame; true when the lifetime ran out.
+  bool AgeOneFrame(float dt);
+  void StopSound();
+  // Back to the pool named `prefab`, or destroyed when there is none. Never twice.
+  void ReturnBody();
+  bool finished_ = false;
+};
