@@ -29,8 +29,14 @@ std::shared_ptr<AudioClip> LoadBundleAudio(const std::string& aName) {
 
 bool Live(const AudioManager::Source& s) { return s.get() != nullptr; }
 
+// A clip is named by its sub-path ("Effects/JetPackThrust_SFX"); callers that stop or look up a
+// sound may give the full sub-path or only its last part ("JetPackThrust").
 bool ClipIs(const AudioManager::Source& s, const std::string& clipName) {
-  return s->clip && s->clip->name == clipName;
+  if (!s->clip) return false;
+  const std::string& n = s->clip->name;
+  if (n == clipName) return true;
+  return n.size() > clipName.size() && n[n.size() - clipName.size() - 1] == '/' &&
+         n.compare(n.size() - clipName.size(), clipName.size(), clipName) == 0;
 }
 
 std::shared_ptr<AudioClip> LoadSfx(const std::string& aBundle, const std::string& aName) {
