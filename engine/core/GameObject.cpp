@@ -31,7 +31,8 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   if (activeInHierarchy_) {
     raw->awake_ = true;
     raw->Awake();
-    if (raw->IsEnabledSelf() && !raw->pendingDestroy_) raw->SetEffectiveEnabled(true);
+    // Awake may have deactivated or destroyed the object.
+    if (activeInHierarchy_ && raw->IsEnabledSelf() && !raw->pendingDestroy_) raw->SetEffectiveEnabled(true);
   }
 }
 

@@ -232,6 +232,7 @@ void World::ReallyDestroy(GameObject* obj) {
   for (GameObject* g : tree)
     for (size_t i = 0; i < g->components_.size(); ++i) {
       Component* c = g->components_[i].get();
+      c->SetEffectiveEnabled(false);  // whatever state a hook left it in, it leaves every list
       if (auto* b = dynamic_cast<Behaviour*>(c)) {
         StopSequencesOf(b);
         CancelInvoke(b, nullptr);

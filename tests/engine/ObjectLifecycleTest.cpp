@@ -201,3 +201,29 @@ TEST_F(Lifecycle, FindSeesActiveObjectsAndChildSearchSeesAll) {
 }
 
 }  // namespace
+
+namespace {
+
+// A script that switches its own object off in Awake (as a scene started out of order does),
+// then the object is destroyed: nothing may still call it.
+class SelfDisabling : public Behaviour {
+  GORSAN_CLONEABLE(SelfDisabling)
+ public:
+  void Awake() override { gameObject()->SetActive(false); }
+  void Update() override { ++updates; }
+  int updates = 0;
+};
+
+class Lifecycle2 : public gorsan_test::WorldFixture {};
+
+TEST_F(Lifecycle2, ObjectSwitchedOffInAwakeIsNotUpdatedNorKeptAfterDestroy) {
+  GameObject* go = world->CreateObject("Loading");
+  auto* s = go->AddComponent<SelfDisabling>();
+  Step(2);
+  EXPECT_EQ(s->updates, 0);
+  world->Destroy(go);
+  Step(3);  // would touch freed memory if the script were still listed
+  EXPECT_EQ(world->ObjectCount(), 0u);
+}
+
+}  // namespace

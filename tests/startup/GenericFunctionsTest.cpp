@@ -23,17 +23,18 @@ struct SampleRecord {
 
 TEST(GenericFunctions, RecordsFillByFieldNameAndKeepDefaults) {
   auto d = DicDictionary::Make();
-  TextLoader::LoadText("r [#flag:true,#count:7,#names:x,#unknown:1]\n", d);
+  TextLoader::LoadText("r [#flag:true,#count:7,#unknown:1]\n", d);
   // Lists go through a second key: a list cannot sit inside a dictionary value on one line.
-  TextLoader::LoadText("offset [1.0, 2.0, 3.0]\nsize [4.0, 5.0]\nkind Heavy\nname Tank\n", d);
+  TextLoader::LoadText("offset [1.0, 2.0, 3.0]\nsize [4.0, 5.0]\nkind Heavy\nname Tank\nnames [x, y]\n", d);
   DicDictionary& r = d->At("r").d();
-  for (const char* k : {"offset", "size", "kind", "name"}) r.Set(k, d->At(k));
+  for (const char* k : {"offset", "size", "kind", "name", "names"}) r.Set(k, d->At(k));
   SampleRecord rec;
   GenericFunctionsScript::ParseDictionaryToClass(r, rec);
   EXPECT_TRUE(rec.flag);
   EXPECT_EQ(rec.count, 7);
   EXPECT_FLOAT_EQ(rec.speed, 1.5f);  // no key: default kept
   EXPECT_EQ(rec.name, "Tank");
+  EXPECT_EQ(rec.names, (std::vector<std::string>{"x", "y"}));
   EXPECT_EQ(rec.offset, Vector3(1, 2, 3));
   EXPECT_EQ(rec.size, Vector2(4, 5));
   EXPECT_EQ(rec.kind, KIND::Heavy);
