@@ -42,6 +42,7 @@ class Mesh {
   // Owned by the render back end.
   uint32_t gpuVao = 0, gpuVbo = 0, gpuIbo = 0, gpuVersion = 0;
   uint32_t gpuVertexCapacity = 0, gpuIndexCapacity = 0;
+  uint32_t gpuContext = 0;  // which context the handles belong to
   ~Mesh();
 
  private:

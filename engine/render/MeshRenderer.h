@@ -8,7 +8,7 @@ namespace engine {
 class MeshRenderer : public Renderer {
   GORSAN_CLONEABLE(MeshRenderer)
  public:
-  MeshRenderer() = default;
+  MeshRenderer() : Renderer(RendererKind::Mesh) {}
   explicit MeshRenderer(MeshPtr m, MaterialPtr mat = nullptr);
 
   // Shared with the copies made by Instantiate; a run-time mesh (skid marks) gets its own.

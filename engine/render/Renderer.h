@@ -8,8 +8,11 @@
 
 namespace engine {
 
+enum class RendererKind { Mesh, Sprite, Trail, Line };
+
 class Renderer : public Component {
  public:
+  RendererKind rendererKind() const { return kind_; }
   ~Renderer() override;
 
   bool enabled() const { return enabled_; }
@@ -42,7 +45,7 @@ class Renderer : public Component {
   void SetVisible(bool on);
 
  protected:
-  Renderer();
+  explicit Renderer(RendererKind kind = RendererKind::Mesh);
   Renderer(const Renderer& o);
   virtual void Register();
   virtual void Unregister();
@@ -52,6 +55,7 @@ class Renderer : public Component {
   bool ownsMaterial_ = false;
   bool enabled_ = true;
   bool visible_ = false;
+  RendererKind kind_;
 };
 
 }  // namespace engine

@@ -2,11 +2,21 @@
 
 #include <algorithm>
 
+#include "engine/render/GpuRelease.h"
+
 namespace engine {
 
 Texture::Texture(int width, int height, std::string name)
     : width_(std::max(1, width)), height_(std::max(1, height)), name_(std::move(name)),
       pixels_(size_t(width_) * size_t(height_) * 4, 255) {}
+
+Texture::Texture(const Texture& o)
+    : filter(o.filter), wrap(o.wrap), mipmaps(o.mipmaps), width_(o.width_), height_(o.height_),
+      name_(o.name_), pixels_(o.pixels_) {}
+
+Texture::~Texture() {
+  if (gpuHandle && gpuContext == GpuRelease::context) GpuRelease::Texture(gpuHandle);
+}
 
 static uint8_t ToByte(float v) { return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 

@@ -13,6 +13,9 @@ namespace engine {
 class Texture {
  public:
   Texture(int width, int height, std::string name = "");
+  ~Texture();
+  Texture(const Texture& o);  // the copy gets its own GPU texture
+  Texture& operator=(const Texture&) = delete;
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -35,6 +38,7 @@ class Texture {
   // Owned by the render back end.
   uint32_t gpuHandle = 0;
   uint32_t gpuVersion = 0;
+  uint32_t gpuContext = 0;  // which context the handle belongs to
 
  private:
   int width_, height_;

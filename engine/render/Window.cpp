@@ -1,0 +1,111 @@
+#include "engine/render/Window.h"
+
+#include <SDL2/SDL.h>
+
+#include "engine/core/World.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+
+Window::~Window() { Close(); }
+
+bool Window::Open(const WindowConfig& c, std::string* error) {
+  Close();
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      if (error) *error = SDL_GetError();
+      return false;
+    }
+    ownsVideo_ = true;
+  }
+#if defined(__EMSCRIPTEN__) || defined(__ANDROID__)
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+#else
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+#endif
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (c.hidden) flags |= SDL_WINDOW_HIDDEN;
+  if (c.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  if (c.fullscreen && !c.hidden) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(c.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             std::max(1, c.width), std::max(1, c.height), flags);
+  if (!window_) {
+    if (error) *error = SDL_GetError();
+    Close();
+    return false;
+  }
+  context_ = SDL_GL_CreateContext(window_);
+  if (!context_) {
+    if (error) *error = SDL_GetError();
+    Close();
+    return false;
+  }
+  fullscreen_ = c.fullscreen && !c.hidden;
+  SetVSync(c.vsync);
+  RefreshSize();
+  return true;
+}
+
+void Window::Close() {
+  if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+  context_ = nullptr;
+  if (window_) SDL_DestroyWindow(window_);
+  window_ = nullptr;
+  if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  ownsVideo_ = false;
+}
+
+void Window::RefreshSize() {
+  if (!window_) return;
+  SDL_GL_GetDrawableSize(window_, &width_, &height_);
+  Screen::width = width_;
+  Screen::height = height_;
+  Screen::fullScreen = fullscreen_;
+}
+
+void Window::HandleEvent(const SDL_Event& e) {
+  if (e.type == SDL_QUIT) {
+    if (World* w = World::Current()) w->quitRequested = true;
+    return;
+  }
+  if (e.type != SDL_WINDOWEVENT || !window_ || e.window.windowID != SDL_GetWindowID(window_)) return;
+  switch (e.window.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED: RefreshSize(); break;
+    case SDL_WINDOWEVENT_CLOSE:
+      if (World* w = World::Current()) w->quitRequested = true;
+      break;
+    default: break;
+  }
+}
+
+void Window::SetFullscreen(bool on) {
+  if (!window_) return;
+  SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  fullscreen_ = on;
+  RefreshSize();
+}
+
+void Window::SetResolution(int w, int h, bool fs) {
+  if (!window_) return;
+  if (fullscreen_ != fs) SetFullscreen(fs);
+  if (!fs) SDL_SetWindowSize(window_, std::max(1, w), std::max(1, h));
+  RefreshSize();
+}
+
+void Window::SetVSync(bool on) {
+  vsync_ = on;
+  if (context_) SDL_GL_SetSwapInterval(on ? 1 : 0);
+}
+
+void Window::Swap() {
+  if (window_) SDL_GL_SwapWindow(window_);
+}
+
+}  // namespace engine

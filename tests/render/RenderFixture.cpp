@@ -1,0 +1,58 @@
+#include "tests/render/RenderFixture.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Screen.h"
+
+namespace render_test {
+using namespace engine;
+
+void ResetRenderState() {
+  RenderSettings::Reset();
+  QualitySettings::Reset();
+  Screen::Reset();
+}
+
+RenderFixture::RenderFixture() { ResetRenderState(); }
+
+RenderFixture::~RenderFixture() {
+  render.reset();  // the module leaves the world before the world goes
+  world.reset();
+  ResetRenderState();
+}
+
+bool RenderFixture::MakeModule(bool gl, int w, int h) {
+  RenderConfig c;
+  c.width = w;
+  c.height = h;
+  c.headless = true;
+  c.backend = gl ? RenderBackend::OpenGL : RenderBackend::Null;
+  render = std::make_unique<RenderModule>(*world, c);
+  return !gl || render->isGL();
+}
+
+void RenderFixture::Frame() {
+  Step(1);
+  pixels.clear();
+  render->ReadPixels(pixels, width, height);
+}
+
+Color RenderFixture::Pixel(int x, int y) const {
+  const uint8_t* p = &pixels[(size_t(y) * size_t(width) + size_t(x)) * 4];
+  return Color::FromBytes(p[0], p[1], p[2], p[3]);
+}
+
+Camera* RenderFixture::MakeCamera(Vector3 pos, Vector3 lookAt) {
+  GameObject* go = world->CreateObject("Camera");
+  go->transform()->set_position(pos);
+  go->transform()->LookAt(lookAt);
+  auto* cam = go->AddComponent<Camera>();
+  cam->clearFlags = CameraClearFlags::SolidColor;
+  cam->backgroundColor = Color::Black();
+  return cam;
+}
+
+}  // namespace render_test
