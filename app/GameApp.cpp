@@ -12,11 +12,18 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/animation/AnimationModule.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/physics/PhysicsModule.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/Window.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SettingsStore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIModule.h"
 #include "game/startup/DataTypes.h"
 
 using namespace engine;
@@ -28,14 +35,29 @@ using namespace engine;
 struct GameApp::Impl {
   std::unique_ptr<World> world;
   InputModule input;
+  std::unique_ptr<PhysicsModule> physics;
+  std::unique_ptr<UIModule> ui;
+  std::unique_ptr<AudioModule> audio;
+  std::unique_ptr<RenderModule> render;
   std::unique_ptr<ScriptedInput> script;
   std::unique_ptr<InputRecorder> recorder;
   std::FILE* logFile = nullptr;
   int logSink = 0;
   bool sdlUp = false;
+  int width = 0, height = 0;
   std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
 
   ~Impl() {
+    // Objects unregister from the modules as they go; then the modules leave the world.
+    if (world) {
+      world->DestroyAllObjects();
+      for (EngineModule* m : std::vector<EngineModule*>{&input, physics.get(), ui.get(), audio.get()})
+        if (m) world->RemoveModule(m);
+    }
+    render.reset();
+    audio.reset();
+    ui.reset();
+    physics.reset();
     world.reset();
     if (logSink) Debug::RemoveSink(logSink);
     if (logFile) std::fclose(logFile);
@@ -108,9 +130,28 @@ bool GameApp::Start(std::string& error) {
   }
 
   m.world = std::make_unique<World>();
+  // Hook order within a frame: input, physics, animation, interface, sound, then drawing.
   m.world->AddModule(&m.input);
   m.input.SetScreenSize(options_.width, options_.height);
   m.input.Start();
+  m.physics = std::make_unique<PhysicsModule>();
+  m.world->AddModule(m.physics.get());
+  AnimationModule::Of(*m.world);
+  m.ui = std::make_unique<UIModule>();
+  m.world->AddModule(m.ui.get());
+  m.audio = std::make_unique<AudioModule>(true);
+  m.world->AddModule(m.audio.get());
+  RenderConfig rc;
+  rc.width = options_.width;
+  rc.height = options_.height;
+  rc.fullscreen = options_.fullscreen;
+  rc.headless = options_.headless;
+  m.render = std::make_unique<RenderModule>(*m.world, rc);
+  for (const Screenshot& shot : options_.screenshots) m.render->RequestScreenshot(shot.frame, shot.path);
+  m.ui->SetDrawList(&m.render->drawList2D());
+  Canvas::SetScreenSize(options_.width, options_.height);
+  m.width = options_.width;
+  m.height = options_.height;
   content::RegisterGameContent(*m.world);
 
   std::string first = options_.scene.empty() ? "StartUp" : options_.scene;
@@ -138,7 +179,14 @@ bool GameApp::RunFrame() {
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) m.world->quitRequested = true;
       m.input.HandleEvent(e);
+      if (Window* w = m.render->window()) w->HandleEvent(e);
     }
+  }
+  if (Window* w = m.render->window(); w && (w->width() != m.width || w->height() != m.height)) {
+    m.width = w->width();
+    m.height = w->height();
+    Canvas::SetScreenSize(m.width, m.height);
+    m.input.SetScreenSize(m.width, m.height);
   }
   auto now = std::chrono::steady_clock::now();
   float real = std::chrono::duration<float>(now - m.last).count();

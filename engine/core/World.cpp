@@ -79,11 +79,7 @@ World::World() {
 }
 
 World::~World() {
-  // Roots first; children go with them.
-  while (!objects_.empty()) {
-    GameObject* root = objects_.back()->transform()->root()->gameObject();
-    ReallyDestroy(root);
-  }
+  DestroyAllObjects();
   for (auto& e : sequences_)
     if (e->root) DestroyChain(e->root);
   sequences_.clear();
@@ -211,6 +207,15 @@ void World::Destroy(GameObject* obj, float delay) {
 void World::Destroy(Component* c, float delay) {
   if (!c || !c->IsAlive() || dynamic_cast<Transform*>(c)) return;
   destroyQueue_.push_back({Ref<Object>(c), true, Time::timeExact + std::max(0.0f, delay)});
+}
+
+void World::DestroyAllObjects() {
+  // Roots first; children go with them.
+  while (!objects_.empty()) {
+    GameObject* root = objects_.back()->transform()->root()->gameObject();
+    ReallyDestroy(root);
+  }
+  destroyQueue_.clear();
 }
 
 void World::DestroyImmediate(GameObject* obj) {

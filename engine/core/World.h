@@ -47,6 +47,8 @@ class World {
   void Destroy(Component* c, float delay = 0.0f);
   // Destroyed at once, with OnDisable and OnDestroy; for tests and scene unloads.
   void DestroyImmediate(GameObject* obj);
+  // Every object at once (the end of a run: before the modules go).
+  void DestroyAllObjects();
   // Template objects: built once, never active, copied by Instantiate.
   GameObject* CreateTemplate(std::string name);
 
