@@ -7,10 +7,34 @@ namespace content::synth {
 
 namespace {
 constexpr float kTwoPi = 6.28318530718f;
+// Envelopes and pitch change slowly: they are worked out every kBlock samples and interpolated,
+// which keeps making every clip of the game well under a second.
+constexpr int kBlock = 16;
+
+// One cycle of a sine, read with linear interpolation (far cheaper than std::sin per sample).
+struct SineTable {
+  static constexpr int kSize = 4096;
+  float v[kSize + 1];
+  SineTable() {
+    for (int i = 0; i <= kSize; ++i) v[i] = std::sin(kTwoPi * float(i) / kSize);
+  }
+  float operator()(float phase) const {
+    float x = phase * kSize;
+    int i = int(x);
+    float f = x - float(i);
+    return v[i] + (v[i + 1] - v[i]) * f;
+  }
+};
+const SineTable kSine;
+
+inline float Wrap01(float phase) {
+  if (phase >= 1.0f) phase -= 1.0f;
+  return phase >= 1.0f ? phase - std::floor(phase) : phase;
+}
 
 float Shape(Wave w, float phase) {  // phase in [0, 1)
   switch (w) {
-    case Wave::Sine: return std::sin(kTwoPi * phase);
+    case Wave::Sine: return kSine(phase);
     case Wave::Square: return phase < 0.5f ? 0.7f : -0.7f;
     case Wave::Pulse25: return phase < 0.25f ? 0.7f : -0.7f;
     case Wave::Saw: return (2.0f * phase - 1.0f) * 0.7f;
@@ -55,13 +79,22 @@ void Tone(Buffer& b, float start, float duration, float f0, float f1, Wave w, fl
   int n = Samples(duration);
   float phase = 0.0f;
   const float ratio = (f0 > 0.0f && f1 > 0.0f) ? std::log(f1 / f0) : 0.0f;
-  for (int i = 0; i < n; ++i) {
-    float t = float(i) / kRate;
-    float f = f0 * std::exp(ratio * (t / duration));
+  auto freqAt = [&](float t) {
+    float f = ratio != 0.0f ? f0 * std::exp(ratio * (t / duration)) : f0;
     if (vibratoDepth > 0.0f) f *= 1.0f + vibratoDepth * std::sin(kTwoPi * vibratoHz * t);
-    Put(b, first + i, Shape(w, phase) * amp * EnvAt(env, t, duration), wrap);
-    phase += f / kRate;
-    phase -= std::floor(phase);
+    return f;
+  };
+  for (int i0 = 0; i0 < n; i0 += kBlock) {
+    const float ta = float(i0) / kRate, tb = float(i0 + kBlock) / kRate;
+    const float ea = EnvAt(env, ta, duration), eb = EnvAt(env, std::min(tb, duration), duration);
+    const float fa = freqAt(ta), fb = freqAt(tb);
+    const int end = std::min(n, i0 + kBlock);
+    for (int i = i0; i < end; ++i) {
+      float k = float(i - i0) / kBlock;
+      float e = (i == n - 1) ? 0.0f : ea + (eb - ea) * k;
+      Put(b, first + i, Shape(w, phase) * amp * e, wrap);
+      phase = Wrap01(phase + (fa + (fb - fa) * k) / kRate);
+    }
   }
 }
 
@@ -72,10 +105,15 @@ void NoiseBurst(Buffer& b, float start, float duration, float amp, float c0, flo
   int n = Samples(duration);
   float lp = 0.0f, hpState = 0.0f, hpPrev = 0.0f;
   const float hpA = hp > 0.0f ? 1.0f / (1.0f + kTwoPi * hp / kRate) : 0.0f;
+  float a = 0.0f, ea = 0.0f, eb = 0.0f;
   for (int i = 0; i < n; ++i) {
-    float t = float(i) / kRate;
-    float c = c0 + (c1 - c0) * (t / duration);
-    float a = 1.0f - std::exp(-kTwoPi * std::max(c, 20.0f) / kRate);
+    if (i % kBlock == 0) {
+      float t = float(i) / kRate;
+      float c = c0 + (c1 - c0) * (t / duration);
+      a = 1.0f - std::exp(-kTwoPi * std::max(c, 20.0f) / kRate);
+      ea = EnvAt(env, t, duration);
+      eb = EnvAt(env, std::min(float(i + kBlock) / kRate, duration), duration);
+    }
     lp += a * (noise.Next() - lp);
     float v = lp;
     if (hp > 0.0f) {
@@ -83,7 +121,8 @@ void NoiseBurst(Buffer& b, float start, float duration, float amp, float c0, flo
       hpPrev = v;
       v = hpState;
     }
-    Put(b, first + i, v * amp * EnvAt(env, t, duration), wrap);
+    float e = (i == n - 1) ? 0.0f : ea + (eb - ea) * float(i % kBlock) / kBlock;
+    Put(b, first + i, v * amp * e, wrap);
   }
 }
 
@@ -91,14 +130,21 @@ void Thump(Buffer& b, float start, float duration, float f0, float f1, float amp
   long first = Samples(start);
   int n = Samples(duration);
   float phase = 0.0f;
+  float f = f0, env = 0.0f, envNext = 0.0f;
   for (int i = 0; i < n; ++i) {
-    float t = float(i) / kRate;
-    float k = t / duration;
-    float f = f1 + (f0 - f1) * std::exp(-k * 8.0f);
-    float env = std::min(1.0f, t / 0.001f) * std::pow(1.0f - k, 2.5f);
-    Put(b, first + i, std::sin(kTwoPi * phase) * amp * env, wrap);
-    phase += f / kRate;
-    phase -= std::floor(phase);
+    if (i % kBlock == 0) {
+      float k = float(i) / kRate / duration;
+      f = f1 + (f0 - f1) * std::exp(-k * 8.0f);
+      auto envAt = [&](int j) {
+        float t = float(j) / kRate;
+        return std::min(1.0f, t / 0.001f) * std::pow(std::max(0.0f, 1.0f - t / duration), 2.5f);
+      };
+      env = envAt(i);
+      envNext = envAt(std::min(i + kBlock, n));
+    }
+    float e = env + (envNext - env) * float(i % kBlock) / kBlock;
+    Put(b, first + i, kSine(phase) * amp * e, wrap);
+    phase = Wrap01(phase + f / kRate);
   }
 }
 
