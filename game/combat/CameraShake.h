@@ -2,8 +2,14 @@
 // The shake of the active game camera, reached here until the camera manager offers it.
 #include "engine/math/Math.h"
 
+namespace engine {
+class Transform;
+}
+
 class CombatCamera {
  public:
+  // The camera that sees the game, or null.
+  static engine::Transform* ActiveCameraTransform();
   // Position of the camera that sees the game; false when there is none.
   static bool ActiveCameraPosition(engine::Vector3& aPosition);
   // Sets the active camera's shakeIntensity.

@@ -1,8 +1,11 @@
 #include "game/startup/GameTypes.h"
 
+#include "game/combat/CombatTypes.h"
+
 void GameTypes::RegisterAll() {
   static bool done = false;
   if (done) return;
   done = true;
   // Subsystems add their Register...Types() calls here as they arrive.
+  RegisterCombatTypes();
 }

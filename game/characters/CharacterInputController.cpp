@@ -1,0 +1,5 @@
+#include "game/characters/CharacterInputController.h"
+
+engine::Vector3 CharacterInputController::GetBulletDirection(engine::Vector3) {
+  return engine::Vector3(0.0f);
+}

@@ -1,0 +1,72 @@
+#include "game/combat/effects/ExplosionManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "game/combat/CameraShake.h"
+#include "game/combat/effects/EffectComponents.h"
+#include "game/combat/effects/EffectPlacement.h"
+#include "game/combat/effects/EffectRecords.h"
+#include "game/services/PoolManager.h"
+#include "game/startup/Data.h"
+#include "game/startup/GameData.h"
+#include "game/startup/GenericFunctionsScript.h"
+
+using namespace engine;
+
+namespace {
+
+void KeepLights(PoolData* pool) {
+  if (pool) pool->ignoreComponents.push_back("Light");
+}
+
+}  // namespace
+
+void ExplosionManager::Initialize() {
+  explosionHolder = FindOrCreateEffectsHolder();
+  KeepLights(PoolManager::CreatePool("Effects/", "ExplosionSmall", 15));
+  KeepLights(PoolManager::CreatePool("Effects/", "ExplosionDefault", 20));
+  if (!GameData::mobile) KeepLights(PoolManager::CreatePool("Effects/", "ExplosionDeluxe", 30));
+}
+
+float ExplosionManager::ShakeAtDistance(float aDistance, float aRange, float aShake) {
+  // A range of 0 (or less) would divide by zero: such an explosion shakes nothing.
+  if (!(aRange > 0.0f)) return 0.0f;
+  return (1.0f - std::min(1.0f, std::max(0.0f, aDistance) / aRange)) * aShake;
+}
+
+GameObject* ExplosionManager::AddExplosion(const std::string& anExplosion, Vector3 aPosition, bool aDelete) {
+  ++explosionCounter;
+  ExplosionData data;
+  const DicDictionary* explosions = Data::SharedDict("Explosions");
+  const DicEntry* entry = explosions ? explosions->Get(anExplosion) : nullptr;
+  if (entry && entry->Is(DicEntry::EntryType::DICT)) {
+    GenericFunctionsScript::ParseDictionaryToClass(entry->d(), data);
+  } else if (anExplosion != "None") {
+    Debug::LogWarning("[ExplosionManager] No entry \"" + anExplosion + "\" under \"Explosions\"");
+  }
+  if (GameData::mobile && data.prefab == "ExplosionDeluxe") data.prefab = "ExplosionDefault";
+  if (data.prefab == "None") return nullptr;
+
+  GameObject* effect = TakeEffect(data.prefab);
+  if (!effect) return nullptr;
+  effect->transform()->set_position(aPosition);
+  if (aDelete) effect->AddComponent<DestroyOnParticlesDone>()->Initialize(data.prefab);
+  PlayEffectSound(data.sound, effect);
+
+  if (data.shake > 0.0f) {
+    Vector3 eye;
+    if (CombatCamera::ActiveCameraPosition(eye))
+      CombatCamera::SetShakeIntensity(ShakeAtDistance(Vec3::Distance(eye, aPosition), data.range, data.shake));
+  }
+  if (!explosionHolder) explosionHolder = FindOrCreateEffectsHolder();
+  effect->transform()->SetParent(explosionHolder->transform(), true);
+  return effect;
+}
+
+void ExplosionManager::Reset() { explosionCounter = 0; }
+
+void ExplosionManager::Clear() {
+  explosionCounter = 0;
+  explosionHolder.reset();
+}

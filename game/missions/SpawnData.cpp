@@ -1,0 +1,17 @@
+#include "game/missions/SpawnData.h"
+
+using namespace engine;
+
+SpawnData::SpawnData(GameObject* holder) : gameObject(holder) {
+  if (holder) position = holder->transform()->position();
+}
+
+SpawnData SpawnData::AtMarker(GameObject* parent, const GameObject* marker) {
+  SpawnData data;
+  data.gameObject = parent;
+  if (marker) {
+    data.position = marker->transform()->position();
+    data.rotation = marker->transform()->rotation();
+  }
+  return data;
+}
