@@ -1,0 +1,46 @@
+#pragma once
+// The follow rig on the game camera: three pivots (target, look-at point, camera position) placed
+// around the followed object, mouse and touch look, pull-in in front of walls, smoothing and
+// shake, all run after every other per-frame update.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "game/camera/CameraData.h"
+
+namespace engine {
+class Camera;
+class GameObject;
+}  // namespace engine
+
+class CameraScript : public engine::Behaviour {
+  GORSAN_CLONEABLE(CameraScript)
+ public:
+  // The near plane never drops below this, even when a wall touches the look-at point.
+  static constexpr float MinNearClipPlane = 0.05f;
+
+  void Initialize(const CameraData& aCameraData);
+  void InitializeSettings();
+  void InitializeFollow() { InitializeFollow(true); }
+  void InitializeFollow(bool reParse);
+  void UpdateFollow();
+  void UpdateMouseInput();
+  void Reset();
+  void ResetFollow();
+  void InitializeMimic() {}
+  void UpdateMimic() {}
+  void InitializeFree() {}
+  void UpdateFree() {}
+
+  void LateUpdate() override;
+
+  engine::Ref<engine::Camera> cameraObject;
+  CameraData cameraData;
+  CameraMouseSettings mouseSettings;
+  CameraSettingsFollow follow;
+  CameraSettingsMimic mimic;
+  CameraSettingsFree free;
+  engine::Ref<engine::GameObject> audioObject;
+
+ private:
+  engine::GameObject* FindOrCreatePivot(const char* suffix);
+  float smoothDeltaTime_ = 0.02f;
+};
