@@ -89,14 +89,14 @@ void BuildFigure(World& world, Vector3 at, float yaw) {
 void BuildFire(World& world, Vector3 at) {
   auto dot = SoftDotTexture(64);
   GameObject* fire = world.CreateObject("Fire");
-  fire->transform()->set_position(at);
+  fire->transform()->set_position(at + Vector3(0, 1.3f, 0));  // out of the wreck's roof
   fire->transform()->set_eulerAngles({-90, 0, 0});  // cone points up
   auto* ps = fire->AddComponent<ParticleSystem>();
   ps->rateOverTime = 60;
   ps->startLifetime = {0.6f, 1.1f};
   ps->startSpeed = {1.5f, 3.0f};
-  ps->startSize = {0.5f, 0.9f};
-  ps->shapeRadius = 0.4f;
+  ps->startSize = {0.8f, 1.4f};
+  ps->shapeRadius = 0.6f;
   ps->shapeAngle = 12;
   ps->startColor = {1.0f, 0.55f, 0.12f, 0.9f};
   ps->startColor2 = {1.0f, 0.85f, 0.3f, 0.9f};
@@ -182,7 +182,9 @@ void BuildShowcaseScene(World& world) {
   ground->transform()->set_position({0, -0.05f, 100});
   ground->transform()->set_localScale({60, 1, 60});
   ground->AddComponent<MeshRenderer>(Primitives::Shared(PrimitiveType::Plane), grass);
-  Box(world, "Road", {0, -0.02f, 100}, {10, 0.04f, 240}, road);
+  // Turned so the texture's length runs down the street.
+  GameObject* roadGo = Box(world, "Road", {0, -0.02f, 100}, {240, 0.04f, 10}, road);
+  roadGo->transform()->set_eulerAngles({0, 90, 0});
   Box(world, "PavementL", {-7, 0.08f, 100}, {4, 0.16f, 240}, pave);
   Box(world, "PavementR", {7, 0.08f, 100}, {4, 0.16f, 240}, pave);
 
@@ -238,7 +240,7 @@ void BuildShowcaseScene(World& world) {
   barrel->AddComponent<MeshRenderer>(Primitives::Shared(PrimitiveType::Cylinder), Lit("Barrel", {0.2f, 0.45f, 0.25f}));
 
   BuildFigure(world, {0.8f, 0.0f, -3.0f}, 15.0f);
-  BuildFire(world, {-1.6f, 0.0f, 16.0f});
+  BuildFire(world, {-2.2f, 0.0f, 8.0f});
 
   GameObject* ui = world.CreateObject("Caption");
   ui->AddComponent<ShowcaseCaption>();

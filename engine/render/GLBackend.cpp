@@ -357,7 +357,7 @@ bool RenderBackendImpl::Init(std::string* error) {
   glUniform1i(s.lu.tex, 0);
   glUseProgram(s.unlit.id);
   glUniform1i(s.uu.tex, 0);
-  glFrontFace(GL_CCW);
+  glFrontFace(GL_CW);  // clockwise front faces on screen, as the meshes are wound
   glCullFace(GL_BACK);
   return true;
 }
@@ -544,7 +544,7 @@ void RenderBackendImpl::DrawCamera(const Camera& cam, const CameraDrawList& list
       v[k].uv = t[k];
       PackColor(v[k].color, col);
     }
-    s.dyn.insert(s.dyn.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
+    s.dyn.insert(s.dyn.end(), {v[0], v[2], v[1], v[0], v[3], v[2]});  // clockwise on screen
   };
   for (const TransparentItem& it : list.transparent) {
     s.dyn.clear();

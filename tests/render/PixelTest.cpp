@@ -61,6 +61,26 @@ TEST_F(PixelTest, LitBoxIsBrighterOnItsSunSide) {
   EXPECT_LT(Brightness(Centre()), lit);
 }
 
+TEST_F(PixelTest, OnlyFrontFacesAreDrawn) {
+  REQUIRE_GL(MakeModule(true));
+  Camera* cam = MakeCamera({0, 0, -3}, {0, 0, 0});
+  GameObject* quad = CreatePrimitive(PrimitiveType::Quad);  // faces -Z
+  auto* r = quad->GetComponent<MeshRenderer>();
+  r->set_sharedMaterial(Material::Create("White", Color::White()));
+  r->material()->lit = false;
+  struct Case {
+    Vector3 camPos;
+    bool doubleSided, seen;
+  } cases[] = {{{0, 0, -3}, false, true}, {{0, 0, 3}, false, false}, {{0, 0, 3}, true, true}};
+  for (const auto& c : cases) {
+    cam->transform()->set_position(c.camPos);
+    cam->transform()->LookAt(Vec3::zero);
+    r->material()->doubleSided = c.doubleSided;
+    Frame();
+    EXPECT_EQ(Brightness(Centre()) > 2.5f, c.seen) << c.camPos.z << " " << c.doubleSided;
+  }
+}
+
 TEST_F(PixelTest, FogThickensTowardsTheFarPlane) {
   REQUIRE_GL(MakeModule(true));
   MakeCamera({0, 0, 0}, {0, 0, 1});
@@ -81,7 +101,7 @@ TEST_F(PixelTest, FogThickensTowardsTheFarPlane) {
   float near = fogShare(5), mid = fogShare(50), far = fogShare(95);
   EXPECT_LT(near, mid);
   EXPECT_LT(mid, far);
-  EXPECT_GT(far, 0.75f);
+  EXPECT_GT(far, 0.6f);  // the front face is nearer than the centre
   // Exponential fog too.
   RenderSettings::fogMode = FogMode::Exponential;
   RenderSettings::fogDensity = 0.05f;
