@@ -13,6 +13,7 @@
 #include "game/services/SoundSets.h"
 #include "game/startup/Data.h"
 #include "game/startup/GameData.h"
+#include "game/startup/Loader.h"
 #include "game/startup/UserData.h"
 
 using namespace engine;
@@ -21,11 +22,6 @@ namespace {
 
 constexpr const char* kSfxSuffix = "_SFX";
 constexpr const char* kMusicSuffix = "_MSC";
-
-// The bundle path, as the game's loader gives it ("Audio/" + name).
-std::shared_ptr<AudioClip> LoadBundleAudio(const std::string& aName) {
-  return Resources::Load<AudioClip>("Audio/" + aName);
-}
 
 bool Live(const AudioManager::Source& s) { return s.get() != nullptr; }
 
@@ -45,7 +41,7 @@ std::shared_ptr<AudioClip> LoadSfx(const std::string& aBundle, const std::string
     if (!clip && GameData::soundDebug) Debug::LogError("SFX sound not found: Audio/SFX/" + aName + kSfxSuffix);
     return clip;
   }
-  auto clip = LoadBundleAudio(aName + kSfxSuffix);
+  auto clip = Loader::LoadAudio(aName + kSfxSuffix);
   if (!clip) Debug::LogError("SFX sound not found in bundle " + aBundle + ": Audio/" + aName + kSfxSuffix);
   return clip;
 }
@@ -211,7 +207,7 @@ AudioManager::Source AudioManager::PlayMusic(const std::string& aBundle, const s
     clip = Resources::Load<AudioClip>("Audio/Music/" + aName + kMusicSuffix);
     if (!clip) Debug::LogError("Music not found: Audio/Music/" + aName + kMusicSuffix);
   } else {
-    clip = LoadBundleAudio(aName + kMusicSuffix);
+    clip = Loader::LoadAudio(aName + kMusicSuffix);
     if (!clip) Debug::LogError("Music not found in bundle " + aBundle + ": Audio/" + aName + kMusicSuffix);
   }
   if (!clip || !carrier || !carrier->IsAlive()) return {};

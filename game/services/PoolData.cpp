@@ -9,27 +9,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/resources/Resources.h"
 #include "game/services/PoolManager.h"
+#include "game/startup/Loader.h"
 #include "game/startup/TransformExtensions.h"
 
 using namespace engine;
 
 namespace {
-
-// A new instance of "Prefabs/" + path, named after the part of the path behind the folder (the
-// game loader's rule).
-GameObject* LoadSceneObject(const std::string& path) {
-  GameObject* original = Resources::Load("Prefabs/" + path);
-  if (!original) return nullptr;
-  GameObject* copy = Instantiate(original);
-  if (!copy) return nullptr;
-  size_t slash = path.find('/');
-  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  if (size_t next = name.find('/'); next != std::string::npos) name = name.substr(0, next);
-  copy->name = name;
-  return copy;
-}
 
 bool Dead(const Ref<GameObject>& o) { return !o || o->IsPendingDestroy(); }
 
@@ -57,7 +43,7 @@ void PoolData::Initialize(const std::string& aPath, const std::string& aPrefab, 
   freeObjects.clear();
   inUseObjects.clear();
 
-  GameObject* first = LoadSceneObject(aPath + aPrefab + "_Prefab");
+  GameObject* first = Loader::LoadSceneObject(aPath + aPrefab + "_Prefab");
   if (!first) {
     Debug::LogError("[PoolManager] No object template Prefabs/" + aPath + aPrefab + "_Prefab; the pool " + aPrefab +
                     " stays empty.");
