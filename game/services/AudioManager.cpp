@@ -112,8 +112,8 @@ AudioManager::Source AudioManager::PlaySFX(const std::string& aBundle, const std
   if (GameData::soundDebug) Debug::Log("ORVAND! I am playing a 2d SFX. It's name is: " + aName);
   auto clip = LoadSfx(aBundle, aName);
   if (!clip || !audioObject) return {};
+  // playOnAwake stays on: vehicles switch their loops off and on by disabling and enabling them.
   AudioSource* s = audioObject->AddComponent<AudioSource>();
-  s->playOnAwake = false;
   s->priority = 10;
   s->clip = clip;
   s->volume = Data::sfxVolume * aVolume;
@@ -149,7 +149,6 @@ AudioManager::Source AudioManager::PlaySFX3D(const std::string& aBundle, const s
   if (!clip) return {};
 
   AudioSource* s = aObject->AddComponent<AudioSource>();
-  s->playOnAwake = false;
   s->priority = 10;
   s->clip = clip;
   s->volume = Data::sfxVolume;
@@ -212,7 +211,6 @@ AudioManager::Source AudioManager::PlayMusic(const std::string& aBundle, const s
   }
   if (!clip || !carrier || !carrier->IsAlive()) return {};
   AudioSource* s = carrier->AddComponent<AudioSource>();
-  s->playOnAwake = false;
   s->priority = 1;
   s->clip = clip;
   s->volume = Data::musicVolume * aVolume;

@@ -433,3 +433,15 @@ TEST_F(AudioManagerTest, MKeyFlipsAllSoundAndSavesEachTime) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AudioManagerTest, ALoopSwitchedOffAndOnByItsEnabledFlagPlaysAgain) {
+  auto rotor = manager->PlaySFX3D("Vehicles/HelicopterLoop", Carrier(), "Aiming");
+  rotor->set_enabled(false);  // "created disabled"
+  EXPECT_FALSE(rotor->isPlaying());
+  rotor->set_enabled(true);  // rotor sound on
+  EXPECT_TRUE(rotor->isPlaying());
+}
+
+}  // namespace
