@@ -2,7 +2,9 @@
 // data ("Weapons/" + sound) are checked by the data's own tests; this scan covers the literals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -111,6 +113,46 @@ TEST(SoundNames, TheNamesTheGameIsKnownToPlayAreInTheCatalogue) {
   for (const char* n : names) EXPECT_TRUE(Resolves({"PlaySFX", n, "the game"})) << n;
   for (const char* n : {"MainTheme", "GameMusic", "Results", "EndGame"})
     EXPECT_TRUE(Resolves({"PlayMusic", n, "the game"})) << n;
+}
+
+}  // namespace
+
+namespace {
+
+// The data names sounds by their last part ("ExplosionDeluxe"); "base_N" stands for base1 ..
+// base(N-1), one picked at random when played.
+TEST(SoundNames, EverySoundNamedInTheDataHasAClip) {
+  const char* src = std::getenv("GORSAN_SOURCE_DIR");
+  if (!src) src = GORSAN_SOURCE_TREE;
+  const fs::path data = fs::path(src) / "content" / "data";
+  if (!fs::exists(data)) GTEST_SKIP() << "no data folder";
+  std::vector<Use> uses;
+  for (const auto& f : fs::recursive_directory_iterator(data)) {
+    if (!f.is_regular_file() || f.path().extension() != ".txt") continue;
+    std::ifstream in(f.path());
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string s = text.str();
+    for (const char* key : {"#sound:", "#sound2:"}) {
+      for (size_t at = s.find(key); at != std::string::npos; at = s.find(key, at + 1)) {
+        size_t p = at + std::strlen(key), q = p;
+        while (q < s.size() && (std::isalnum(static_cast<unsigned char>(s[q])) || s[q] == '_' || s[q] == '/')) ++q;
+        std::string name = s.substr(p, q - p);
+        if (name.empty() || name == "None") continue;
+        size_t underscore = name.rfind('_');
+        if (underscore != std::string::npos && underscore + 1 < name.size() &&
+            std::all_of(name.begin() + long(underscore) + 1, name.end(), [](char c) { return std::isdigit(c); })) {
+          int n = std::stoi(name.substr(underscore + 1));
+          for (int i = 1; i < n; ++i)
+            uses.push_back({"GetSFX", name.substr(0, underscore) + std::to_string(i), f.path().filename().string()});
+        } else {
+          uses.push_back({"GetSFX", name, f.path().filename().string()});
+        }
+      }
+    }
+  }
+  EXPECT_FALSE(uses.empty()) << "the scan found no sound in the data";
+  for (const Use& u : uses) EXPECT_TRUE(Resolves(u)) << "sound " << u.name << " in " << u.where << " has no clip";
 }
 
 }  // namespace
