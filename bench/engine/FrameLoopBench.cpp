@@ -1,9 +1,10 @@
 // The frame loop's cost per Update against a plain loop of virtual calls over the same scripts.
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <cstdio>
 #include <vector>
 
+#include "bench/engine/Spinner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -14,60 +15,54 @@ namespace {
 
 constexpr int kObjects = 10000;
 
-class Spinner : public Behaviour {
-  GORSAN_CLONEABLE(Spinner)
- public:
-  float angle = 0.0f;
-  void Update() override { angle += 1.0f; }
+// One world for both loops, so they walk the very same objects in the same memory.
+struct SharedWorld {
+  SharedWorld() {
+    Debug::SetConsole(false);
+    Time::Reset();
+    for (int i = 0; i < kObjects; ++i)
+      items.push_back(world.CreateObject("Spinner")->AddComponent<Spinner>());
+    world.RunFrame(0.02f);  // Start everything
+  }
+  World world;
+  std::vector<Behaviour*> items;
 };
 
-// The same work without the engine: what a hand-written loop would cost.
-struct PlainBase {
-  virtual ~PlainBase() = default;
-  virtual void Update() = 0;
-};
-struct PlainSpinner final : PlainBase {
-  float angle = 0.0f;
-  void Update() override { angle += 1.0f; }
-};
+SharedWorld& Shared() {
+  static SharedWorld shared;
+  return shared;
+}
 
-
+// The same scripts called by a hand-written loop: what the frame costs without the engine's
+// bookkeeping (lists, starts, sequences, delayed calls, destruction).
 void BM_PlainVirtualLoop(benchmark::State& state) {
-  std::vector<std::unique_ptr<PlainBase>> items;
-  for (int i = 0; i < kObjects; ++i) items.push_back(std::make_unique<PlainSpinner>());
+  SharedWorld& s = Shared();
   for (auto _ : state) {
-    // Three passes, as the frame has Update, FixedUpdate and LateUpdate.
-    for (int pass = 0; pass < 3; ++pass)
-      for (auto& it : items) it->Update();
+    CallPlainLoop(s.items);
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * kObjects);
 }
 
 void BM_FrameLoopUpdate(benchmark::State& state) {
-  Debug::SetConsole(false);
-  Time::Reset();
-  World world;
-  for (int i = 0; i < kObjects; ++i) world.CreateObject("Spinner")->AddComponent<Spinner>();
-  world.RunFrame(0.02f);  // Start everything
-  for (auto _ : state) {
-    world.RunFrame(0.02f);  // one fixed step + Update + LateUpdate: three passes
-  }
+  SharedWorld& s = Shared();
+  for (auto _ : state) s.world.RunFrame(0.02f);  // one fixed step, Update, LateUpdate
   state.SetItemsProcessed(state.iterations() * kObjects);
 }
 
-BENCHMARK(BM_PlainVirtualLoop)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FrameLoopUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainVirtualLoop)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameLoopUpdate)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Prints the two side by side as a ratio (aim: at most 2).
+// Prints the two medians side by side as a ratio (aim: at most 2).
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& r : runs) {
-      double ns = r.GetAdjustedRealTime();
-      if (r.benchmark_name().find("Plain") != std::string::npos) plain_ = ns;
-      if (r.benchmark_name().find("FrameLoop") != std::string::npos) loop_ = ns;
+      if (r.aggregate_name != "median") continue;
+      double t = r.GetAdjustedRealTime();
+      if (r.benchmark_name().find("Plain") != std::string::npos) plain_ = t;
+      if (r.benchmark_name().find("FrameLoop") != std::string::npos) loop_ = t;
     }
   }
   void Finalize() override {

@@ -296,13 +296,17 @@ void World::FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*
 // ---- Lists of scripts ----
 
 void World::ListBehaviour(Behaviour* b) {
+  // Only started scripts are in the update list, so its walk needs no further test.
+  if (!b->started_) {
+    if (b->startIndex_ < 0) {
+      b->startIndex_ = int(pendingStart_.size());
+      pendingStart_.push_back(b);
+    }
+    return;
+  }
   if (b->updateIndex_ < 0) {
     b->updateIndex_ = int(listed_.size());
     listed_.push_back(b);
-  }
-  if (!b->started_ && b->startIndex_ < 0) {
-    b->startIndex_ = int(pendingStart_.size());
-    pendingStart_.push_back(b);
   }
 }
 
@@ -345,6 +349,8 @@ void World::RunPendingStarts() {
     b->startIndex_ = -1;
     b->started_ = true;
     b->Start();
+    // Start may have switched it off again.
+    if (b->isActiveAndEnabled()) ListBehaviour(b);
   }
   pendingStart_.clear();
   --iterating_;
@@ -356,8 +362,7 @@ void World::ForEachListed(F&& f) {
   ++iterating_;
   const size_t n = listed_.size();  // scripts enabled during the pass wait for the next one
   for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = listed_[i];
-    if (b && b->started_) f(b);
+    if (Behaviour* b = listed_[i]) f(b);
   }
   --iterating_;
   Compact();
