@@ -1,11 +1,17 @@
 #include "content/GameContent.h"
 
+#include "content/prefabs/combat/CombatContent.h"
+#include "content/audio/GameSounds.h"
+#include "content/prefabs/pools/PoolPrefabs.h"
 #include "content/scenes/Scenes.h"
 
 namespace content {
 
 void RegisterGameContent(engine::World& world) {
   RegisterScenes(world);
+  RegisterGameSounds();
+  RegisterPoolPrefabs();
+  RegisterCombatContent(world);
 }
 
 }  // namespace content
