@@ -27,7 +27,7 @@ ResourceState& State() {
   return s;
 }
 
-std::unordered_map<std::type_index, Resources::Typed*>& TypedTable();
+std::unordered_map<std::type_index, std::unique_ptr<Resources::Typed>>& TypedTable();
 
 }  // namespace
 
@@ -98,7 +98,7 @@ std::vector<std::string> Resources::ListTexts(const std::string& folder) {
 Resources::Typed& Resources::TypedFor(std::type_index t) {
   auto& table = TypedTable();
   auto it = table.find(t);
-  if (it == table.end()) it = table.emplace(t, new Typed()).first;
+  if (it == table.end()) it = table.emplace(t, std::make_unique<Typed>()).first;
   return *it->second;
 }
 
@@ -120,14 +120,13 @@ void Resources::UnloadAll() {
 }
 
 void Resources::Reset() {
-  for (auto& [k, v] : TypedTable()) delete v;
   TypedTable().clear();
   State().templates.clear();
 }
 
 namespace {
-std::unordered_map<std::type_index, Resources::Typed*>& TypedTable() {
-  static std::unordered_map<std::type_index, Resources::Typed*> table;
+std::unordered_map<std::type_index, std::unique_ptr<Resources::Typed>>& TypedTable() {
+  static std::unordered_map<std::type_index, std::unique_ptr<Resources::Typed>> table;
   return table;
 }
 }  // namespace
