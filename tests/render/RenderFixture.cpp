@@ -1,5 +1,7 @@
 #include "tests/render/RenderFixture.h"
 
+#include <SDL2/SDL.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -24,7 +26,17 @@ RenderFixture::~RenderFixture() {
   ResetRenderState();
 }
 
+// The GL driver stays loaded for the whole run: its own leftovers at exit then carry its
+// library name, which the leak suppressions match (an unloaded driver shows no name).
+static void KeepGLDriverLoaded() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) SDL_GL_LoadLibrary(nullptr);
+}
+
 bool RenderFixture::MakeModule(bool gl, int w, int h) {
+  if (gl) KeepGLDriverLoaded();
   RenderConfig c;
   c.width = w;
   c.height = h;
