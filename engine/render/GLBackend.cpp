@@ -139,6 +139,7 @@ struct RenderBackendImpl::State {
   std::vector<DynVertex> dyn;
   std::vector<GlyphQuad> glyphs;
   std::vector<std::string> lines;
+  std::vector<Vector3> points;
   Target scene, bloomA, bloomB;
   int fbW = 0, fbH = 0;
   // Per camera
@@ -150,7 +151,7 @@ struct RenderBackendImpl::State {
   GLuint TextureId(Texture* t);
   void UploadMesh(Mesh& m);
   void SetFogUniforms(GLint fog, GLint mode, GLint params, GLint color, GLint cam);
-  void DrawDynamic(const Material& mat, GLenum mode);
+  void DrawDynamic(const Material& mat, GLenum mode, Texture* texture = nullptr);
   void BindMaterialLit(const Material& m);
   void ApplyBlend(const Material& m);
 };
@@ -273,7 +274,7 @@ void RenderBackendImpl::State::BindMaterialLit(const Material& m) {
   ApplyBlend(m);
 }
 
-void RenderBackendImpl::State::DrawDynamic(const Material& mat, GLenum mode) {
+void RenderBackendImpl::State::DrawDynamic(const Material& mat, GLenum mode, Texture* texture) {
   if (dyn.empty()) return;
   glBindVertexArray(dynVao);
   glBindBuffer(GL_ARRAY_BUFFER, dynVbo);
@@ -287,7 +288,7 @@ void RenderBackendImpl::State::DrawDynamic(const Material& mat, GLenum mode) {
   glUniform1f(uu.cutoff, mat.blendMode == BlendMode::Cutout ? mat.alphaCutoff : -1.0f);
   glUniform1i(uu.fog, (fog && mat.fog) ? 1 : 0);
   glActiveTexture(GL_TEXTURE0);
-  TextureId(mat.mainTexture ? mat.mainTexture.get() : nullptr);
+  TextureId(texture ? texture : mat.mainTexture.get());
   ApplyBlend(mat);
   glDrawArrays(mode, 0, GLsizei(dyn.size()));
 }
@@ -422,10 +423,13 @@ void RenderBackendImpl::DrawCamera(const Camera& cam, const CameraDrawList& list
     case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
     case CameraClearFlags::Nothing: break;
   }
-  if (effects && cam.clearFlags == CameraClearFlags::Depth) {
-    // Nothing underneath in a fresh target: start from the background colour.
-    glClearColor(bg.r, bg.g, bg.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+  if (effects && (cam.clearFlags == CameraClearFlags::Depth || cam.clearFlags == CameraClearFlags::Nothing)) {
+    // Layered on earlier cameras (the sky camera): start from what they drew.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.scene.fbo);
+    glBlitFramebuffer(vx, vy, vx + vw, vy + vh, 0, 0, s.scene.w, s.scene.h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, s.scene.fbo);
+    glClear(GL_DEPTH_BUFFER_BIT);
   }
 
   Light* sun = FindSun();
@@ -619,19 +623,18 @@ void RenderBackendImpl::DrawCamera(const Camera& cam, const CameraDrawList& list
         Vector3 up = t->TransformVector(Vector3(0, size.y * 0.5f, 0));
         Vector3 c = t->TransformPoint(Vector3((0.5f - pv.x) * size.x, (0.5f - pv.y) * size.y, 0));
         quad(c, right, up, uv, sr->color);
-        Material m(mat);
-        if (sr->sprite && sr->sprite->texture) m.mainTexture = sr->sprite->texture;
         if (litBound) {
           glUseProgram(s.unlit.id);
           litBound = false;
         }
-        s.DrawDynamic(m, GL_TRIANGLES);
+        s.DrawDynamic(mat, GL_TRIANGLES, sr->sprite ? sr->sprite->texture.get() : nullptr);
         ++stats.drawCalls;
         continue;
       }
       case RendererKind::Trail:
       case RendererKind::Line: {
-        std::vector<Vector3> pts;
+        std::vector<Vector3>& pts = s.points;
+        pts.clear();
         float w0, w1;
         Color c0, c1;
         if (r->rendererKind() == RendererKind::Trail) {

@@ -108,6 +108,28 @@ TEST_F(PixelTest, FogThickensTowardsTheFarPlane) {
   EXPECT_LT(fogShare(5), fogShare(60));
 }
 
+// The sky camera draws first; the game camera clears only depth and may run image effects.
+TEST_F(PixelTest, DepthOnlyCameraKeepsWhatEarlierCamerasDrew) {
+  REQUIRE_GL(MakeModule(true));
+  Camera* sky = MakeCamera({0, 0, -5}, {0, 0, 0});
+  sky->backgroundColor = {0.1f, 0.3f, 0.9f, 1};
+  sky->cullingMask = 0;
+  Camera* game = MakeCamera({0, 0, -5}, {0, 0, 0});
+  game->depth = 1;
+  game->clearFlags = CameraClearFlags::Depth;
+  GameObject* box = CreatePrimitive(PrimitiveType::Cube);
+  box->transform()->set_localScale({0.5f, 0.5f, 0.5f});
+  for (bool effects : {false, true}) {
+    game->imageEffects.enabled = effects;
+    game->imageEffects.bloom.enabled = false;
+    game->imageEffects.colorGrading.enabled = false;
+    Frame();
+    Color corner = Pixel(2, 2);
+    EXPECT_NEAR(corner.b, 0.9f, 0.03f) << "effects " << effects;
+    EXPECT_GT(std::fabs(Centre().b - 0.9f), 0.1f) << "effects " << effects;  // the box on top
+  }
+}
+
 TEST_F(PixelTest, CulledLayerIsAbsent) {
   REQUIRE_GL(MakeModule(true));
   Camera* cam = MakeCamera({0, 0, -5}, {0, 0, 0});
