@@ -59,6 +59,10 @@ class RenderModule : public EngineModule {
   bool isGL() const;
   const char* backendName() const;
   Window* window() { return window_.get(); }  // null in the null back end
+  // Forwarded SDL events (resize, close); does nothing without a window.
+  void HandleEvent(const SDL_Event& e) {
+    if (window_) window_->HandleEvent(e);
+  }
 
   // The interface layer fills this each frame; drawn after the 3D scene, emptied at frame end.
   DrawList2D& drawList2D() { return drawList_; }

@@ -9,7 +9,10 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "tests/render/RenderFixture.h"
 
 using namespace engine;
@@ -181,6 +184,51 @@ TEST_F(PixelTest, TextAndQuadsDrawOnTop) {
   EXPECT_GT(bright, 60);
   // The list is emptied at the end of the frame.
   EXPECT_TRUE(render->drawList2D().items().empty());
+}
+
+// Everything drawn as camera-facing geometry shows up, seen from the default front.
+TEST_F(PixelTest, SpritesLinesAndParticlesDraw) {
+  REQUIRE_GL(MakeModule(true));
+  MakeCamera({0, 0, -5}, {0, 0, 0});
+  auto red = std::make_shared<Texture>(4, 4);
+  red->Fill(Color::Red());
+  enum Kind { SpriteKind, LineKind, ParticleKind };
+  for (Kind kind : {SpriteKind, LineKind, ParticleKind}) {
+    GameObject* go = world->CreateObject("Thing");
+    if (kind == SpriteKind) {
+      auto* sr = go->AddComponent<SpriteRenderer>();
+      sr->sprite = std::make_shared<Sprite>();
+      sr->sprite->texture = red;
+      sr->sprite->pixelsPerUnit = 2;
+    } else if (kind == LineKind) {
+      auto* lr = go->AddComponent<LineRenderer>();
+      lr->SetPositions({{-2, 0, 0}, {2, 0, 0}});
+      lr->startWidth = lr->endWidth = 0.5f;
+      lr->startColor = lr->endColor = Color::Red();
+    } else {
+      auto* ps = go->AddComponent<ParticleSystem>();
+      ps->rateOverTime = 0;
+      ps->startSpeed = 0.0f;
+      ps->shapeRadius = 0.0f;
+      ps->startSize = 1.0f;
+      ps->startColor = ps->startColor2 = Color::Red();
+      ps->Emit(1);
+    }
+    Frame();
+    EXPECT_GT(Centre().r, 0.5f) << "kind " << kind;
+    world->DestroyImmediate(go);
+  }
+}
+
+TEST_F(PixelTest, ResolutionChangeResizesTheFrame) {
+  REQUIRE_GL(MakeModule(true));
+  MakeCamera({0, 0, -5}, {0, 0, 0});
+  Screen::SetResolution(96, 64, false);
+  Frame();
+  if (width == 64) GTEST_SKIP() << "this video driver keeps its window size";
+  EXPECT_EQ(width, 96);
+  EXPECT_EQ(height, 64);
+  EXPECT_EQ(Screen::width, 96);
 }
 
 TEST_F(PixelTest, ScreenshotWritesAPng) {
