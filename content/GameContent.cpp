@@ -4,11 +4,13 @@
 #include "content/audio/GameSounds.h"
 #include "content/prefabs/pools/PoolPrefabs.h"
 #include "content/scenes/Scenes.h"
+#include "content/camera/CameraContent.h"
 
 namespace content {
 
 void RegisterGameContent(engine::World& world) {
   RegisterScenes(world);
+  RegisterCameraContent();
   RegisterGameSounds();
   RegisterPoolPrefabs();
   RegisterCombatContent(world);

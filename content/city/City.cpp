@@ -1,12 +1,38 @@
 #include "content/city/City.h"
 
+#include "content/camera/SkyTextures.h"
+#include "content/city/CityAnchors.h"
+#include "content/city/CityAreas.h"
+#include "content/city/CityBuildings.h"
+#include "content/city/CityGround.h"
+#include "content/city/CityProps.h"
 #include "engine/core/World.h"
 
 namespace content {
 
 void BuildCity(engine::World& world) {
-  engine::GameObject* spawn = world.CreateObject("GorsanSpawn");
-  (void)spawn;
+  using namespace city;
+  // A cache reset may have dropped the skies; putting them back is cheap once painted.
+  StoreSkyTextures();
+  BuildSunAndSky(world);
+
+  CityGroups g;
+  g.ground = world.CreateObject("Ground");
+  g.buildings = world.CreateObject("Buildings");
+  g.street = world.CreateObject("Street");
+  g.misc = world.CreateObject("Misc");
+
+  BuildGround(world, g.ground);
+  int number = 1;
+  for (int bx = 0; bx < kBlocks; ++bx)
+    for (int bz = 0; bz < kBlocks; ++bz) number += BuildBlock(world, g.buildings, bx, bz, number);
+  FurnishStreets(world, g.street, g.misc);
+  BuildPark(world, g);
+  BuildHarbour(world, g);
+  number += BuildMilitaryBase(world, g, number);
+
+  BuildCameraAnchors(world);
+  BuildSpawnAndMissionGroups(world);
 }
 
 }  // namespace content

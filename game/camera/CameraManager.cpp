@@ -7,7 +7,7 @@
 #include "game/camera/CameraScript.h"
 #include "game/startup/Data.h"
 #include "game/startup/GameData.h"
-#include "game/startup/GenericFunctionsScript.h"
+#include "game/camera/DataLookup.h"
 #include "game/startup/Loader.h"
 
 using namespace engine;
@@ -38,8 +38,7 @@ GameObject* CameraManager::AddCamera() {
 
   CameraData data;
   if (DicDictionary* cameras = Data::SharedDict("Cameras")) {
-    if (const DicEntry* e = cameras->Get("Default"); e && e->Is(DicEntry::EntryType::DICT))
-      GenericFunctionsScript::ParseDictionaryToClass(e->d(), data);
+    if (const DicDictionary* e = camera_data::FindDict(*cameras, "Default")) camera_data::Fill(*e, data);
   } else {
     Debug::LogWarning("[CameraManager] AddCamera: no \"Cameras\" entry in the shared data");
   }
@@ -81,8 +80,8 @@ void CameraManager::UpdateSettings(const std::string& aSetting, GameObject* aTar
 
 void CameraManager::UpdateSettings(GameObject* aCamera, const std::string& aSetting, Transform* aTarget) {
   DicDictionary* cameras = Data::SharedDict("Cameras");
-  const DicEntry* entry = cameras ? cameras->Get(aSetting) : nullptr;
-  if (!entry || !entry->Is(DicEntry::EntryType::DICT)) {
+  const DicDictionary* entry = cameras ? camera_data::FindDict(*cameras, aSetting) : nullptr;
+  if (!entry) {
     Debug::LogWarning("[CameraManager] Set does not exist. Please check SharedData.txt");
     return;
   }
@@ -91,7 +90,7 @@ void CameraManager::UpdateSettings(GameObject* aCamera, const std::string& aSett
     Debug::LogWarning("[CameraManager] UpdateSettings(" + aSetting + "): no camera");
     return;
   }
-  GenericFunctionsScript::ParseDictionaryToClass(entry->d(), script->cameraData);
+  camera_data::Fill(*entry, script->cameraData);
   script->cameraData.settings = aSetting;
   script->InitializeSettings();
 

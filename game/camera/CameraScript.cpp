@@ -17,6 +17,7 @@
 #include "game/startup/Data.h"
 #include "game/startup/GameData.h"
 #include "game/startup/GenericFunctionsScript.h"
+#include "game/camera/DataLookup.h"
 
 using namespace engine;
 
@@ -28,9 +29,7 @@ constexpr float ShakeDecayPerSecond = 13.33f;
 void OverlayFromCameras(const std::string& name, auto& record) {
   DicDictionary* cameras = Data::SharedDict("Cameras");
   if (!cameras) return;
-  const DicEntry* entry = cameras->Get(name);
-  if (!entry || !entry->Is(DicEntry::EntryType::DICT)) return;
-  GenericFunctionsScript::ParseDictionaryToClass(entry->d(), record);
+  if (const DicDictionary* entry = camera_data::FindDict(*cameras, name)) camera_data::Fill(*entry, record);
 }
 
 void Parent(GameObject* child, Transform* parent, Vector3 localPosition) {
@@ -81,8 +80,8 @@ void CameraScript::InitializeFollow(bool reParse) {
 
   mouseSettings = CameraMouseSettings{};
   if (DicDictionary* mouse = Data::SharedDict("CameraMouseSettings")) {
-    if (const DicEntry* e = mouse->Get(follow.mouseSettings); e && e->Is(DicEntry::EntryType::DICT))
-      GenericFunctionsScript::ParseDictionaryToClass(e->d(), mouseSettings);
+    if (const DicDictionary* e = camera_data::FindDict(*mouse, follow.mouseSettings))
+      camera_data::Fill(*e, mouseSettings);
   }
   mouseSettings.invertMouse = GameData::invertMouse;
   if (Camera* cam = cameraObject.get()) cam->fieldOfView = follow.fov;
