@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -139,6 +140,7 @@ struct RenderBackendImpl::State {
   std::vector<DynVertex> dyn;
   std::vector<GlyphQuad> glyphs;
   std::vector<std::string> lines;
+  std::vector<std::string_view> views;
   std::vector<Vector3> points;
   Target scene, bloomA, bloomB;
   int fbW = 0, fbH = 0;
@@ -847,18 +849,25 @@ void RenderBackendImpl::Draw2D(const DrawList2D& list, int w, int h, RenderStats
     const Text2D& t = item.text;
     Font* font = Font::Get(t.bold);
     if (!font || t.text.empty()) continue;
-    s.lines = t.wrap ? Font::WrapLines(t.text, t.fontSize, t.bold, t.rect.width)
-                     : Font::WrapLines(t.text, t.fontSize, t.bold, 0.0f);
+    // Most labels are one line that fits: lay them out without copying the text.
+    s.views.clear();
+    if (t.text.find('\n') == std::string::npos &&
+        (!t.wrap || font->LineWidth(t.text, t.fontSize) <= t.rect.width)) {
+      s.views.push_back(t.text);
+    } else {
+      s.lines = Font::WrapLines(t.text, t.fontSize, t.bold, t.wrap ? t.rect.width : 0.0f);
+      for (const auto& l : s.lines) s.views.push_back(l);
+    }
     float lh = Font::LineHeight(t.fontSize, t.bold);
-    float blockH = font->Ascent(t.fontSize) - font->Descent(t.fontSize) + lh * float(s.lines.size() - 1);
+    float blockH = font->Ascent(t.fontSize) - font->Descent(t.fontSize) + lh * float(s.views.size() - 1);
     int col = int(t.alignment) % 3, row = int(t.alignment) / 3;
     float top = row == 0 ? t.rect.y : row == 1 ? t.rect.y + (t.rect.height - blockH) * 0.5f
                                                 : t.rect.yMax() - blockH;
     s.glyphs.clear();
-    for (size_t li = 0; li < s.lines.size(); ++li) {
-      float lw = font->LineWidth(s.lines[li], t.fontSize);
+    for (size_t li = 0; li < s.views.size(); ++li) {
+      float lw = font->LineWidth(s.views[li], t.fontSize);
       float x = col == 0 ? t.rect.x : col == 1 ? t.rect.x + (t.rect.width - lw) * 0.5f : t.rect.xMax() - lw;
-      font->LayoutLine(s.lines[li], t.fontSize, x, top + font->Ascent(t.fontSize) + lh * float(li), s.glyphs);
+      font->LayoutLine(s.views[li], t.fontSize, x, top + font->Ascent(t.fontSize) + lh * float(li), s.glyphs);
     }
     use(font->atlas().get());
     auto emit = [&](Vector2 off, Color c) {

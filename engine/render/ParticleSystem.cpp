@@ -100,14 +100,20 @@ void ParticleSystem::Clear(bool withChildren) {
   ForChildren(this, withChildren, [](ParticleSystem* p) { p->particles_.clear(); });
 }
 
+// Walks the tree without collecting: effects ask this every frame until they are done.
+static bool AnyAliveBelow(const Transform* t) {
+  for (Transform* ch : t->children()) {
+    for (const auto& c : ch->gameObject()->components())
+      if (auto* p = dynamic_cast<const ParticleSystem*>(c.get()); p && p->IsAlive(false)) return true;
+    if (AnyAliveBelow(ch)) return true;
+  }
+  return false;
+}
+
 bool ParticleSystem::IsAlive(bool withChildren) const {
   bool alive = playing_ || !particles_.empty();
-  if (alive || !withChildren || !gameObject()) return alive;
-  std::vector<ParticleSystem*> all;
-  gameObject()->GetComponentsInChildren(all, true);
-  for (ParticleSystem* p : all)
-    if (p != this && (p->playing_ || !p->particles_.empty())) return true;
-  return false;
+  if (alive || !withChildren || !transform()) return alive;
+  return AnyAliveBelow(transform());
 }
 
 void ParticleSystem::Emit(int count) {
