@@ -1,5 +1,6 @@
 #include "game/startup/GameTypes.h"
 
+#include "game/characters/GorsanTypes.h"
 #include "game/combat/CombatTypes.h"
 
 void GameTypes::RegisterAll() {
@@ -8,4 +9,5 @@ void GameTypes::RegisterAll() {
   done = true;
   // Subsystems add their Register...Types() calls here as they arrive.
   RegisterCombatTypes();
+  RegisterHeroTypes();
 }

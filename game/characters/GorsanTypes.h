@@ -1,0 +1,4 @@
+#pragma once
+// Registers the hero, his controller and jetpack, every weapon, explosive, gadget and power
+// class by name, and the hero as the character kind "Gorsan".
+void RegisterHeroTypes();

@@ -1,0 +1,13 @@
+#pragma once
+// What the equipment reads and sets in subsystems that are built later (the mission clock, the
+// pick-up magnet). Each is a plain hook the owning subsystem fills; unset hooks are skipped.
+#include <functional>
+
+struct EquipmentLinks {
+  // The running mission's `time` (seconds), recorded when a gadget is gained.
+  static inline std::function<int()> missionTime;
+  // PickUpManager.pickUpMagnetActive = value.
+  static inline std::function<void(bool)> setPickUpMagnet;
+  // Until the pick-ups exist the magnet state is kept here too.
+  static inline bool pickUpMagnetActive = false;
+};
