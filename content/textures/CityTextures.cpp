@@ -168,7 +168,7 @@ void RegisterCityTextures() {
     if (name == "Metal") return MetalTexture();
     if (name == "SoftDot") return SoftDotTexture();
     return nullptr;
-  });
+  }, "City");
 }
 
 }  // namespace content

@@ -106,7 +106,8 @@ std::shared_ptr<void> Resources::LoadTyped(std::type_index t, const std::string&
   Typed& typed = TypedFor(t);
   auto it = typed.cache.find(path);
   if (it != typed.cache.end()) return it->second;
-  std::shared_ptr<void> v = typed.loader ? typed.loader(path) : nullptr;
+  std::shared_ptr<void> v;
+  for (size_t i = 0; i < typed.loaders.size() && !v; ++i) v = typed.loaders[i].second(path);
   typed.cache.emplace(path, v);
   return v;
 }

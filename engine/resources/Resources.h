@@ -36,13 +36,23 @@ class Resources {
   // sorted by name.
   static std::vector<std::string> ListTexts(const std::string& folder);
 
-  // Typed resources: one loader per type, results cached by path (a null result is cached too).
+  // Typed resources: loaders per type, each under a name (a second loader of the same name
+  // replaces the first), asked in the order added until one makes the resource; results are
+  // cached by path (a null result is cached too). Several content folders can each make their
+  // own paths: "Textures/City/..." and "Textures/Sky/..." say, each returning null for others.
   template <class T>
   using Loader = std::function<std::shared_ptr<T>(const std::string& path)>;
   template <class T>
-  static void SetLoader(Loader<T> loader) {
+  static void SetLoader(Loader<T> loader, const std::string& name = "") {
     Typed& t = TypedFor(typeid(T));
-    t.loader = [loader](const std::string& p) -> std::shared_ptr<void> { return loader(p); };
+    auto fn = [loader](const std::string& p) -> std::shared_ptr<void> { return loader(p); };
+    bool replaced = false;
+    for (auto& [n, l] : t.loaders)
+      if (n == name) {
+        l = fn;
+        replaced = true;
+      }
+    if (!replaced) t.loaders.emplace_back(name, fn);
     t.cache.clear();
   }
   template <class T>
@@ -62,7 +72,7 @@ class Resources {
 
  public:  // reached by the loader table only
   struct Typed {
-    std::function<std::shared_ptr<void>(const std::string&)> loader;
+    std::vector<std::pair<std::string, std::function<std::shared_ptr<void>(const std::string&)>>> loaders;
     std::unordered_map<std::string, std::shared_ptr<void>> cache;
   };
 
