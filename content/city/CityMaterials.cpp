@@ -22,8 +22,9 @@ const Color kWalls[kWallColours] = {
 const Color kAwnings[] = {{0.75f, 0.15f, 0.12f}, {0.12f, 0.45f, 0.25f}, {0.15f, 0.30f, 0.62f},
                           {0.85f, 0.62f, 0.12f}};
 
+// Pixel (px, py) of a cell, rows counted from the top of the image; mesh v runs bottom-up.
 Vector2 CellUV(int col, int row, float px, float py) {
-  return {(float(col * kCell) + px) / kAtlasSize, (float(row * kCell) + py) / kAtlasSize};
+  return {(float(col * kCell) + px) / kAtlasSize, 1.0f - (float(row * kCell) + py) / kAtlasSize};
 }
 FaceUV CellFace(int col, int row) {
   // Bottom-left of the cell is its lower pixel row (larger v).
