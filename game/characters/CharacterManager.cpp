@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "game/combat/DataLookup.h"
 #include "engine/core/World.h"
 #include "game/characters/Character.h"
 #include "game/startup/Data.h"
@@ -85,14 +86,11 @@ bool CharacterManager::AddCharacter(const std::string& aType, CONTROLLER aContro
   if (holder->transform()->childCount() >= maximumAllowedCharacters) return false;
 
   // A type without an entry builds nothing (and fills nothing from a missing entry).
-  const DicDictionary* characters = Data::SharedDict("Characters");
-  const DicEntry* entry = characters ? characters->Get(aType) : nullptr;
-  if (!entry || !entry->Is(DicEntry::EntryType::DICT)) {
+  auto data = std::make_shared<CharacterData>();
+  if (!CombatData::Fill(Data::SharedDict("Characters"), aType, *data)) {
     Debug::LogWarning("[CharacterManager] No entry \"" + aType + "\" under \"Characters\"; nothing built");
     return true;
   }
-  auto data = std::make_shared<CharacterData>();
-  GenericFunctionsScript::ParseDictionaryToClass(entry->d(), *data);
 
   switch (BodyOf(aType)) {
     case Body::Hero: {

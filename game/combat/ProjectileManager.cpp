@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "game/combat/DataLookup.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -63,11 +64,9 @@ void ProjectileManager::Initialize() {
 }
 
 bool ProjectileManager::FillProjectileData(const std::string& aType, ProjectileData& aProjectileData) {
-  const DicDictionary* projectiles = Data::SharedDict("Projectiles");
-  const DicEntry* entry = projectiles ? projectiles->Get(aType) : nullptr;
-  if (!entry || !entry->Is(DicEntry::EntryType::DICT)) return false;
-  aProjectileData = ProjectileData();
-  GenericFunctionsScript::ParseDictionaryToClass(entry->d(), aProjectileData);
+  ProjectileData filled;
+  if (!CombatData::Fill(Data::SharedDict("Projectiles"), aType, filled)) return false;
+  aProjectileData = filled;
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "game/combat/effects/AreaDamageManager.h"
 
 #include "engine/core/Log.h"
+#include "game/combat/DataLookup.h"
 #include "engine/core/World.h"
 #include "game/characters/Character.h"
 #include "game/combat/DamageReceiver.h"
@@ -15,14 +16,11 @@ void AreaDamageManager::Initialize() { areaDamageHolder = FindOrCreateEffectsHol
 
 GameObject* AreaDamageManager::AddAreaDamage(const std::string& aSet, Vector3 aPosition, GameObject* aSender) {
   ++areaDamageCounter;
-  const DicDictionary* sets = Data::SharedDict("AreaDamage");
-  const DicEntry* entry = sets ? sets->Get(aSet) : nullptr;
-  if (!entry || !entry->Is(DicEntry::EntryType::DICT)) {
+  AreaDamageData data;
+  if (!CombatData::Fill(Data::SharedDict("AreaDamage"), aSet, data)) {
     if (aSet != "None") Debug::LogWarning("[AreaDamageManager] No entry \"" + aSet + "\" under \"AreaDamage\"");
     return nullptr;
   }
-  AreaDamageData data;
-  GenericFunctionsScript::ParseDictionaryToClass(entry->d(), data);
   data.position = aPosition;
   data.sourceDamage = data.damage;
   data.radius = data.start;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "game/combat/DataLookup.h"
 #include "game/combat/CameraShake.h"
 #include "game/combat/effects/EffectComponents.h"
 #include "game/combat/effects/EffectPlacement.h"
@@ -17,7 +18,9 @@ using namespace engine;
 namespace {
 
 void KeepLights(PoolData* pool) {
-  if (pool) pool->ignoreComponents.push_back("Light");
+  if (!pool) return;
+  pool->ignoreComponents.push_back("Light");
+  pool->ignoreComponents.push_back("LightFlash");
 }
 
 }  // namespace
@@ -38,11 +41,7 @@ float ExplosionManager::ShakeAtDistance(float aDistance, float aRange, float aSh
 GameObject* ExplosionManager::AddExplosion(const std::string& anExplosion, Vector3 aPosition, bool aDelete) {
   ++explosionCounter;
   ExplosionData data;
-  const DicDictionary* explosions = Data::SharedDict("Explosions");
-  const DicEntry* entry = explosions ? explosions->Get(anExplosion) : nullptr;
-  if (entry && entry->Is(DicEntry::EntryType::DICT)) {
-    GenericFunctionsScript::ParseDictionaryToClass(entry->d(), data);
-  } else if (anExplosion != "None") {
+  if (!CombatData::Fill(Data::SharedDict("Explosions"), anExplosion, data) && anExplosion != "None") {
     Debug::LogWarning("[ExplosionManager] No entry \"" + anExplosion + "\" under \"Explosions\"");
   }
   if (GameData::mobile && data.prefab == "ExplosionDeluxe") data.prefab = "ExplosionDefault";

@@ -1,6 +1,7 @@
 #include "game/combat/effects/ImpactManager.h"
 
 #include "engine/core/Log.h"
+#include "game/combat/DataLookup.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/combat/effects/EffectComponents.h"
@@ -15,17 +16,16 @@ using namespace engine;
 void ImpactManager::Initialize() {
   impactHolder = FindOrCreateEffectsHolder();
   for (auto [name, amount] : {std::pair{"Ricochet", 15}, std::pair{"BloodSplatsLQ", 10}, std::pair{"VehicleCollision", 3}})
-    if (PoolData* pool = PoolManager::CreatePool("Effects/", name, amount)) pool->ignoreComponents.push_back("Light");
+    if (PoolData* pool = PoolManager::CreatePool("Effects/", name, amount)) {
+      pool->ignoreComponents.push_back("Light");
+      pool->ignoreComponents.push_back("LightFlash");
+    }
 }
 
 GameObject* ImpactManager::AddImpact(const std::string& anImpact, const HitData& aHitData, bool aDelete) {
   ++impactCounter;
   ImpactData data;
-  const DicDictionary* impacts = Data::SharedDict("Impacts");
-  const DicEntry* entry = impacts ? impacts->Get(anImpact) : nullptr;
-  if (entry && entry->Is(DicEntry::EntryType::DICT)) {
-    GenericFunctionsScript::ParseDictionaryToClass(entry->d(), data);
-  } else if (anImpact != "None") {
+  if (!CombatData::Fill(Data::SharedDict("Impacts"), anImpact, data) && anImpact != "None") {
     Debug::LogWarning("[ImpactManager] No entry \"" + anImpact + "\" under \"Impacts\"");
   }
   if (data.prefab == "None") return nullptr;

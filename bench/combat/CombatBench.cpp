@@ -1,0 +1,136 @@
+// Cost of a crowded fight: walking characters (capsule, motor, animated figure) and bullets in
+// flight, per frame and per physics step, at a tenth of the size and at full size.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/prefabs/combat/CombatContent.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsModule.h"
+#include "engine/resources/Resources.h"
+#include "game/characters/Character.h"
+#include "game/characters/CharacterManager.h"
+#include "game/combat/ProjectileManager.h"
+#include "game/services/PoolManager.h"
+#include "game/startup/Data.h"
+#include "game/startup/GameData.h"
+#include "game/startup/Loader.h"
+
+using namespace engine;
+
+namespace {
+
+// Walks forward and turns slowly, so every character moves and animates all the time.
+class Walker final : public Character {
+  GORSAN_CLONEABLE(Walker)
+ public:
+  Walker() = default;
+  void InitializeSpecific() override {
+    controller = gameObject()->AddComponent<CharacterInputController>();
+  }
+  void UpdateSpecific() override {
+    if (CharacterInputController* c = controller.get()) c->verAxis = 1.0f;
+    transform()->Rotate(Vector3(0.0f, 20.0f * Time::deltaTime, 0.0f));
+    if (Animator* a = animator.get()) a->SetFloat("Vertical", 1.0f);
+  }
+  bool IsEnemy() const override { return true; }
+};
+
+std::string ReadText(const std::string& name) { return Loader::LoadTextFile(name).value_or(""); }
+
+struct Fight {
+  World world;
+  PhysicsModule physics;
+  int bullets;
+
+  Fight(int characters, int bulletCount) : bullets(bulletCount) {
+    Debug::SetConsole(false);
+    Time::Reset();
+    Random::InitState(7);
+    Physics::Reset();
+    Layers::Reset();
+    world.AddModule(&physics);
+    Resources::SetDataFolder(GORSAN_DEFAULT_DATA_DIR);
+    std::vector<Data::NamedText> shared;
+    for (const char* part : {"Shared/Characters", "Shared/Projectiles", "Shared/Explosions", "Shared/Impacts",
+                             "Shared/AreaDamage"})
+      shared.push_back({part, ReadText(part)});
+    Data::Initialize({"Globals", ReadText("Globals")}, shared);
+    content::RegisterCombatContent(world);
+    CharacterManager::Reset();
+    CharacterManager::RegisterKind("Enemy", [](GameObject* go) -> Character* { return go->AddComponent<Walker>(); });
+    PoolManager::Clear();
+    PoolManager::Initialize();
+    ProjectileManager::Clear();
+    CharacterManager::Initialize();
+    PoolManager::CreatePool("Projectiles/", "DefaultBullet", bulletCount);
+
+    GameObject* ground = world.CreateObject("Ground");
+    ground->transform()->set_position({0, -0.5f, 0});
+    ground->AddComponent<BoxCollider>()->set_size({2000, 1, 2000});
+
+    const int side = 1 + int(std::sqrt(float(characters)));
+    for (int i = 0; i < characters; ++i) {
+      SpawnData s;
+      s.position = Vector3(float(i % side) * 4.0f, 0.0f, float(i / side) * 4.0f);
+      s.rotation = Quat::Euler(0, float(i * 37 % 360), 0);
+      CharacterManager::AddCharacter("EnemySoldier", CONTROLLER::AI, s);
+    }
+    CharacterManager::AllowInputEnemies(true);
+    // Bullets high above the crowd, flying level: they stay in flight for their whole life.
+    for (int i = 0; i < bulletCount; ++i) Fire(i);
+    for (int i = 0; i < 10; ++i) world.RunFrame(1.0f / 60.0f);
+  }
+  ~Fight() {
+    Resources::UnloadAll();
+    world.RemoveModule(&physics);
+    CharacterManager::Reset();
+    PoolManager::Clear();
+    ProjectileManager::Clear();
+    Data::Reset();
+  }
+  void Fire(int i) {
+    const float a = float(i) * 0.7f;
+    ProjectileManager::AddProjectile("DefaultBullet", {std::cos(a) * 50.0f, 40.0f + float(i % 20), std::sin(a) * 50.0f},
+                                     Vec3::Normalized({std::cos(a + 1.7f), 0.0f, std::sin(a + 1.7f)}), HitData());
+  }
+  // Keeps the bullet count up as old ones run out of life.
+  void TopUp() {
+    PoolData* pool = PoolManager::availablePools->Find("DefaultBullet");
+    for (int i = int(pool->inUseObjects.size()); i < bullets && !pool->freeObjects.empty(); ++i) Fire(i);
+  }
+};
+
+void BM_CombatFrame(benchmark::State& state) {
+  Fight fight(int(state.range(0)), int(state.range(1)));
+  for (auto _ : state) {
+    fight.TopUp();
+    fight.world.RunFrame(1.0f / 60.0f);
+  }
+  state.counters["actors"] = double(state.range(0) + state.range(1));
+  state.counters["per_actor"] = benchmark::Counter(double(state.range(0) + state.range(1)),
+                                                   benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_CombatFixedStep(benchmark::State& state) {
+  Fight fight(int(state.range(0)), int(state.range(1)));
+  for (auto _ : state) fight.world.RunFixedStep();
+  state.counters["actors"] = double(state.range(0) + state.range(1));
+  state.counters["per_actor"] = benchmark::Counter(double(state.range(0) + state.range(1)),
+                                                   benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+}  // namespace
+
+BENCHMARK(BM_CombatFrame)->Args({25, 50})->Args({250, 500})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CombatFixedStep)->Args({25, 50})->Args({250, 500})->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();
