@@ -210,7 +210,8 @@ DicEntry& DicDictionary::Set(std::string_view key, DicEntry value) {
   if (items_.capacity() == items_.size()) items_.reserve(items_.empty() ? 4 : items_.size() * 2);
   items_.emplace_back(std::string(key), std::move(value), h);
   const uint32_t index = static_cast<uint32_t>(items_.size() - 1);
-  if (items_.size() > kLinearLimit) {
+  // A table made ahead by Reserve must index the first few keys too.
+  if (!table_.empty() || items_.size() > kLinearLimit) {
     // Keep the load factor at most 1/2.
     if (table_.size() < items_.size() * 2) {
       size_t buckets = 32;

@@ -688,3 +688,22 @@ TEST(DicDictionaryTest, MissingKeyRaises) {
   EXPECT_THROW((void)c.At("Missing"), DataTextError);
   EXPECT_EQ(d.size(), 1u);  // lookup never inserts
 }
+
+// Dictionaries the reader sizes ahead must still find every key, the first few included.
+TEST(DicDictionaryTest, EveryKeyOfAReadDictionaryIsFound) {
+  for (int n : {1, 8, 9, 12, 40}) {
+    std::string text = "r [";
+    for (int i = 0; i < n; ++i) text += (i ? ",#k" : "#k") + std::to_string(i) + ":" + std::to_string(i);
+    text += "]\nSet_Begin\n";
+    for (int i = 0; i < n; ++i) text += "  s" + std::to_string(i) + " " + std::to_string(i) + "\n";
+    text += "Set_End\n";
+    DicDictionary d;
+    TextLoader::LoadText(text, d);
+    for (int i = 0; i < n; ++i) {
+      const DicEntry* e = d.At("r").d().Get("k" + std::to_string(i));
+      ASSERT_NE(e, nullptr) << "k" << i << " of " << n;
+      EXPECT_EQ(e->i(), i);
+      ASSERT_NE(d.At("Set").d().Get("s" + std::to_string(i)), nullptr) << "s" << i << " of " << n;
+    }
+  }
+}
