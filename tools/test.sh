@@ -11,7 +11,7 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 status=0
-ctest --test-dir build-test --output-on-failure -j "$jobs" || status=1
+ctest --test-dir build-test --output-on-failure -j "$jobs" --timeout 900 || status=1
 if [ -x fuzz/run.sh ]; then
   fuzz/run.sh 20 || status=1
 fi
