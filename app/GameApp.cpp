@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "content/GameContent.h"
+#include "content/scenes/Scenes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -153,6 +154,7 @@ bool GameApp::Start(std::string& error) {
   m.width = options_.width;
   m.height = options_.height;
   content::RegisterGameContent(*m.world);
+  content::cameraTestRequested = options_.cameraTest;
 
   std::string first = options_.scene.empty() ? "StartUp" : options_.scene;
   if (!m.world->IsSceneRegistered(first)) {

@@ -1,3 +1,4 @@
+#include "content/city/CameraTest.h"
 #include "content/city/City.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Log.h"
@@ -19,6 +20,7 @@ void BuildGameScene(engine::World& world) {
   level->AddComponent<LevelScript>();
   engine::GameObject* ui = world.CreateObject("Interface");
   ui->AddComponent<InterfaceScript>();
+  if (cameraTestRequested) StartCameraTest(world);
 }
 
 void BuildCityHubScene(engine::World& world) { world.CreateObject("CityHub"); }

@@ -1,4 +1,5 @@
 #include "content/scenes/Scenes.h"
+#include "content/sandbox/SandboxScene.h"
 
 #include "engine/core/World.h"
 
@@ -9,6 +10,7 @@ void RegisterScenes(engine::World& world) {
   world.RegisterScene("Loading", 1, BuildLoadingScene);
   world.RegisterScene("CityHub", 2, BuildCityHubScene);
   world.RegisterScene("Game", 3, BuildGameScene);
+  world.RegisterScene("Sandbox", 10, BuildSandboxScene);
 }
 
 }  // namespace content
