@@ -3,7 +3,9 @@
 #include "content/prefabs/combat/CombatContent.h"
 #include "content/audio/GameSounds.h"
 #include "content/prefabs/pools/PoolPrefabs.h"
+#include "content/hero/HeroContent.h"
 #include "content/scenes/Scenes.h"
+#include "content/textures/CityTextures.h"
 #include "content/camera/CameraContent.h"
 
 namespace content {
@@ -13,7 +15,9 @@ void RegisterGameContent(engine::World& world) {
   RegisterCameraContent();
   RegisterGameSounds();
   RegisterPoolPrefabs();
+  RegisterCityTextures();
   RegisterCombatContent(world);
+  RegisterHeroContent();
 }
 
 }  // namespace content

@@ -1,0 +1,21 @@
+#pragma once
+// A target figure on the enemies' layer: flinches when hit, falls when its health is gone and
+// stands up again after a while.
+#include "game/characters/Character.h"
+
+namespace content {
+
+class SandboxTarget final : public Character {
+  GORSAN_CLONEABLE(SandboxTarget)
+ public:
+  SandboxTarget() = default;
+  float standUpAfter = 5.0f;
+
+  void Setup(float aHealth);
+  bool Damage(const ProjectileData& aProjectileData, const HitData& aHitData) override;
+  bool IsEnemy() const override { return true; }
+  void Kill();
+  void StandUp();
+};
+
+}  // namespace content
