@@ -187,6 +187,7 @@ void Gorsan::UpdateMovement(CharacterInputController& input, CharacterMotor& mot
   Animator* a = animator.get();
   if (a) a->applyRootMotion = !grounded;
   if (grounded && input.jump) {
+    Debug::Log("[Gorsan] Jump");
     GorsanSounds::Play(std::string(GorsanSounds::Jump));
     PlayParticles(jumpSmoke.get());
   }
@@ -194,6 +195,7 @@ void Gorsan::UpdateMovement(CharacterInputController& input, CharacterMotor& mot
   a->SetFloat("Horizontal", input.horAxis);
   a->SetFloat("Vertical", input.verAxis);
   if (a->GetBool("Jump") && grounded) {
+    Debug::Log("[Gorsan] Land");
     GorsanSounds::Play(std::string(GorsanSounds::Land));
     if (GameObject* smoke = landSmoke.get()) {
       smoke->transform()->set_position(transform()->position());

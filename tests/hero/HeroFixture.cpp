@@ -1,0 +1,106 @@
+#include "tests/hero/HeroFixture.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "content/GameContent.h"
+#include "engine/animation/AnimationModule.h"
+#include "engine/core/Layers.h"
+#include "engine/input/Input.h"
+#include "engine/input/VirtualInput.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/resources/Resources.h"
+#include "game/camera/CameraManager.h"
+#include "game/characters/CharacterManager.h"
+#include "game/characters/GorsanLinks.h"
+#include "game/combat/ProjectileManager.h"
+#include "game/combat/effects/AreaDamageManager.h"
+#include "game/combat/effects/ExplosionManager.h"
+#include "game/combat/effects/ImpactManager.h"
+#include "game/combat/equipment/EquipmentLinks.h"
+#include "game/combat/weapons/WeaponManager.h"
+#include "game/services/PoolManager.h"
+#include "game/startup/Data.h"
+#include "game/startup/GameData.h"
+#include "game/startup/GameTypes.h"
+#include "game/startup/Scripts.h"
+#include "game/startup/TextLoader.h"
+
+namespace hero_test {
+
+using namespace engine;
+
+HeroFixture::HeroFixture() {
+  Layers::Reset();
+  Physics::Reset();
+  Input::Reset();
+  VirtualInput::Reset();
+  physics = std::make_unique<PhysicsModule>();
+  world->AddModule(physics.get());
+  AnimationModule::Of(*world);
+  const char* src = std::getenv("GORSAN_SOURCE_DIR");
+  Resources::SetDataFolder(std::string(src ? src : ".") + "/content/data");
+  std::vector<Data::NamedText> shared;
+  for (const std::string& part : Resources::ListTexts("Shared"))
+    shared.push_back({part, *Resources::LoadText(part)});
+  Data::Initialize({"Globals", *Resources::LoadText("Globals")}, shared);
+  GameData::boughtShopItems.clear();
+  GameData::mobile = false;
+  GameData::godMode = false;
+  Data::pause = false;
+  content::RegisterGameContent(*world);
+  GameTypes::RegisterAll();
+  Scripts::Initialize();
+  PoolManager::Initialize();
+  CharacterManager::Initialize();
+  ProjectileManager::Initialize();
+  ExplosionManager::Initialize();
+  ImpactManager::Initialize();
+  AreaDamageManager::Initialize();
+  WeaponManager::Initialize();
+}
+
+HeroFixture::~HeroFixture() {
+  world->DestroyAllObjects();
+  world->RemoveModule(physics.get());
+  Scripts::Reset();
+  CameraManager::Reset();
+  CharacterManager::Reset();
+  ProjectileManager::Clear();
+  ExplosionManager::Clear();
+  ImpactManager::Clear();
+  AreaDamageManager::Clear();
+  PoolManager::Reset();
+  WeaponManager::Reset();
+  GorsanLinks::Reset();
+  EquipmentLinks::pickUpMagnetActive = false;
+  GameData::boughtShopItems.clear();
+  GameData::mobile = false;
+  Data::Reset();
+  Input::Reset();
+  VirtualInput::Reset();
+}
+
+void HeroFixture::Floor() {
+  GameObject* floor = world->CreateObject("Floor");
+  floor->transform()->set_position({0.0f, -0.5f, 0.0f});
+  floor->AddComponent<BoxCollider>()->set_size({200.0f, 1.0f, 200.0f});
+}
+
+Gorsan* HeroFixture::BuildHero() {
+  GameObject* spawn = world->CreateObject("GorsanSpawn");
+  spawn->transform()->set_rotation(Quat::Euler(Vector3(0.0f, 90.0f, 0.0f)));
+  CharacterManager::AddCharacter("Gorsan", CONTROLLER::User, spawn);
+  Gorsan* hero = Scripts::gorsan.get();
+  if (hero) hero->AllowInput(true);
+  return hero;
+}
+
+void HeroFixture::SetWeaponData(const std::string& aName, const std::string& aEntryText) {
+  DicDictionaryPtr parsed = DicDictionary::Make();
+  TextLoader::LoadText("Weapons_Begin\n    " + aName + " " + aEntryText + "\nWeapons_End\n", parsed, "test");
+  Data::SharedDict("Weapons")->Set(aName, *parsed->Get("Weapons")->d().Get(aName));
+}
+
+}  // namespace hero_test
