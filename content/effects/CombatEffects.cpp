@@ -1,11 +1,15 @@
 #include "content/effects/CombatEffects.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
 #include <string>
 
 #include "engine/core/Time.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/resources/Resources.h"
 
@@ -18,15 +22,33 @@ using engine::Vector3;
 
 namespace {
 
+// A round puff fading to its rim, a little lumpy so smoke does not look like discs.
+engine::TexturePtr PuffTexture() {
+  static engine::TexturePtr texture;
+  if (texture) return texture;
+  constexpr int n = 32;
+  texture = std::make_shared<engine::Texture>(n, n, "EffectPuff");
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      const float dx = (float(x) - 15.5f) / 16.0f, dy = (float(y) - 15.5f) / 16.0f;
+      const float lump = 0.08f * std::sin(float(x) * 0.9f) * std::cos(float(y) * 0.7f);
+      const float a = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy) + lump, 0.0f, 1.0f);
+      texture->SetPixel(x, y, Color(1, 1, 1, a * a));
+    }
+  texture->MarkChanged();
+  return texture;
+}
+
 // Soft additive dots for fire and sparks; alpha-blended puffs for smoke and blood.
 engine::MaterialPtr EffectMaterial(bool additive) {
   static engine::MaterialPtr glow, puff;
   engine::MaterialPtr& m = additive ? glow : puff;
   if (!m) {
-    m = engine::Material::Create(additive ? "EffectGlow" : "EffectPuff");
+    m = engine::Material::Create(additive ? "EffectGlow" : "EffectPuff", Color::White(), PuffTexture());
     m->blendMode = additive ? engine::BlendMode::Additive : engine::BlendMode::Transparent;
     m->lit = false;
     m->depthWrite = false;
+    m->doubleSided = true;
   }
   return m;
 }
@@ -72,7 +94,7 @@ void BuildExplosionEffect(GameObject* root, float size) {
   ParticleSystem* fire = Burst(root, "Fire", int(40 * size), true);
   fire->startLifetime = {0.35f, 0.8f};
   fire->startSpeed = {2.0f * size, 9.0f * size};
-  fire->startSize = {1.2f * size, 2.6f * size};
+  fire->startSize = {0.9f * size, 2.0f * size};
   fire->drag = 0.6f;
   fire->startColor = Color(1.0f, 0.85f, 0.35f, 1.0f);
   fire->startColor2 = Color(1.0f, 0.45f, 0.1f, 1.0f);
@@ -81,16 +103,17 @@ void BuildExplosionEffect(GameObject* root, float size) {
   fire->sizeOverLifetimeEnd = 1.6f;
 
   ParticleSystem* smoke = Burst(root, "Smoke", int(24 * size), false);
+  smoke->bursts = {{0.12f, int(24 * size)}};  // the fireball shows first, then the smoke rolls in
   smoke->startLifetime = {1.2f, 2.4f};
   smoke->startSpeed = {1.0f * size, 4.0f * size};
-  smoke->startSize = {1.5f * size, 3.0f * size};
+  smoke->startSize = {1.0f * size, 2.2f * size};
   smoke->gravityModifier = -0.08f;
   smoke->drag = 0.5f;
-  smoke->startColor = Color(0.25f, 0.23f, 0.22f, 0.8f);
-  smoke->startColor2 = Color(0.45f, 0.42f, 0.4f, 0.7f);
-  smoke->colorOverLifetimeStart = Color(0.4f, 0.38f, 0.36f, 0.8f);
-  smoke->colorOverLifetimeEnd = Color(0.5f, 0.5f, 0.5f, 0.0f);
-  smoke->sizeOverLifetimeEnd = 2.2f;
+  smoke->startColor = Color(0.42f, 0.4f, 0.38f, 0.7f);
+  smoke->startColor2 = Color(0.6f, 0.58f, 0.55f, 0.6f);
+  smoke->colorOverLifetimeStart = Color(0.55f, 0.52f, 0.5f, 0.65f);
+  smoke->colorOverLifetimeEnd = Color(0.7f, 0.7f, 0.7f, 0.0f);
+  smoke->sizeOverLifetimeEnd = 2.0f;
 
   ParticleSystem* sparks = Burst(root, "Sparks", int(30 * size), true);
   sparks->startLifetime = {0.4f, 1.1f};

@@ -141,10 +141,10 @@ void BuildCombatDemoScene(World& world) {
 
   GameObject* camGo = world.CreateObject("Main Camera");
   camGo->tag = "MainCamera";
-  camGo->transform()->set_position({3.2f, 3.4f, -6.5f});
-  camGo->transform()->LookAt(Vector3(0.0f, 1.2f, 20.0f));
+  camGo->transform()->set_position({3.0f, 2.6f, -4.5f});
+  camGo->transform()->LookAt(Vector3(0.0f, 1.0f, 14.0f));
   auto* cam = camGo->AddComponent<Camera>();
-  cam->fieldOfView = 55;
+  cam->fieldOfView = 48;
   cam->nearClipPlane = 0.3f;
   cam->farClipPlane = 300;
   camGo->AddComponent<DemoCameraShake>();
