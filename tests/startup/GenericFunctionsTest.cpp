@@ -94,3 +94,44 @@ TEST_F(TreeSearch, FindChildSearchesLastChildDeepFirst) {
 }
 
 }  // namespace
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsModule.h"
+#include "game/startup/SceneObjectExtensions.h"
+
+namespace {
+
+class GroundProbe : public gorsan_test::WorldFixture {
+ protected:
+  GroundProbe() { world->AddModule(&physics); }
+  ~GroundProbe() override {
+    world->DestroyAllObjects();
+    world->RemoveModule(&physics);
+  }
+  engine::PhysicsModule physics;
+};
+
+TEST_F(GroundProbe, ParentBelowIsWhatARayStraightDownHits) {
+  GameObject* roof = world->CreateObject("Roof");
+  roof->transform()->set_position({0, 10, 0});
+  roof->AddComponent<BoxCollider>()->set_size({4, 1, 4});
+  physics.SyncTransforms();
+  EXPECT_EQ(GenericFunctionsScript::GetParentBelow({0, 10.5f, 0}), roof->transform());  // standing on it
+  EXPECT_EQ(GenericFunctionsScript::GetParentBelow({0, 40, 0}), roof->transform());
+  EXPECT_EQ(GenericFunctionsScript::GetParentBelow({20, 40, 0}), nullptr);
+  EXPECT_EQ(GenericFunctionsScript::GetParentBelow({0, 200, 0}), nullptr);  // more than 100 above
+}
+
+TEST_F(GroundProbe, LayersAndParentsOfWholeTrees) {
+  GameObject* car = world->CreateObject("Car");
+  GameObject* wheel = world->CreateObject("Wheel", car);
+  GameObject* nut = world->CreateObject("Nut", wheel);
+  SceneObjectExtensions::SetLayerRecursively(car, 15);
+  EXPECT_EQ(nut->layer, 15);
+  auto loose = SceneObjectExtensions::UnparentChildren(car);
+  EXPECT_EQ(loose.size(), 2u);
+  EXPECT_EQ(nut->transform()->parent(), nullptr);
+  EXPECT_EQ(car->transform()->childCount(), 0);
+}
+
+}  // namespace
