@@ -39,7 +39,7 @@ float Star(Vector2 p, float r) {
   Vector2 e = valley - tip, w = q - tip;
   float side = e.x * w.y - e.y * w.x;
   float dist = Segment(q, tip, valley);
-  return side > 0 ? -dist : dist;
+  return side > 0 ? dist : -dist;
 }
 
 float Distance(const ShapeStroke& s, Vector2 uv) {
