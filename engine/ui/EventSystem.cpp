@@ -33,12 +33,12 @@ void Send(GameObject* go, bool any, Fn fn) {
 }  // namespace
 
 GameObject* FindPointerHandler(GameObject* go) {
-  for (Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
-    std::vector<UIBehaviour*> list;
-    t->gameObject()->GetComponents(list);
-    for (UIBehaviour* b : list)
-      if (b->WantsPointerEvents() && b->isActiveAndEnabled()) return t->gameObject();
-  }
+  for (Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
+    for (const auto& c : t->gameObject()->components()) {
+      auto* b = dynamic_cast<UIBehaviour*>(c.get());
+      if (b && !b->IsPendingDestroy() && b->WantsPointerEvents() && b->isActiveAndEnabled())
+        return t->gameObject();
+    }
   return nullptr;
 }
 
@@ -60,14 +60,13 @@ void EventSystem::SetSelectedGameObject(GameObject* go) {
 
 Graphic* EventSystem::Raycast(Vector2 pos) const {
   Graphic* top = nullptr;
-  std::vector<Graphic*> graphics;
   // Later in drawing order is on top, so the last hit wins.
   uiwalk::ForEach([&](const uiwalk::Node& n) {
-    if (!n.screenRect.Contains(pos) && !(n.screenRect.width < 0 || n.screenRect.height < 0)) return;
-    graphics.clear();
-    n.go->GetComponents(graphics);
-    for (Graphic* g : graphics)
-      if (g->raycastTarget && g->isActiveAndEnabled() && n.screenRect.Contains(pos)) top = g;
+    if (!n.screenRect.Contains(pos)) return;
+    for (const auto& c : n.go->components()) {
+      auto* g = dynamic_cast<Graphic*>(c.get());
+      if (g && !g->IsPendingDestroy() && g->raycastTarget && g->isActiveAndEnabled()) top = g;
+    }
   });
   return top;
 }

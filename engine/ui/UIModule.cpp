@@ -18,12 +18,13 @@ void UIModule::BuildDrawList() {
   for (Selectable* s : Selectable::allSelectables())
     if (Graphic* g = s->targetGraphic.get()) g->stateTint = s->tint();
   const float screenHeight = Canvas::screenSize().y;
-  std::vector<Graphic*> graphics;
+  // Straight over the components: no list is built per object per frame.
   uiwalk::ForEach([&](const uiwalk::Node& n) {
-    graphics.clear();
-    n.go->GetComponents(graphics);
-    for (Graphic* g : graphics)
-      if (g->isActiveAndEnabled()) g->Draw(list, n.screenRect, screenHeight, n.pixelScale, scratch_);
+    for (const auto& c : n.go->components()) {
+      auto* g = dynamic_cast<Graphic*>(c.get());
+      if (g && !g->IsPendingDestroy() && g->isActiveAndEnabled())
+        g->Draw(list, n.screenRect, screenHeight, n.pixelScale, scratch_);
+    }
   });
 }
 
