@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/combat/projectiles/DefaultBullet.h"
 #include "game/combat/projectiles/Missile.h"
@@ -198,6 +199,56 @@ TEST_F(Projectiles, RocketExplodesOnImpactWithEffectsAndAreaDamage) {
   EXPECT_EQ(ExplosionManager::explosionCounter, explosions + 1);
   EXPECT_GE(enemy->hits, 1);
   EXPECT_GT(Vec3::Magnitude(body->velocity()), 0.1f);  // the blast pushed the crate
+}
+
+}  // namespace
+
+namespace {
+
+class EveryKind : public Projectiles {
+ protected:
+  EveryKind() {
+    ground = Target("Ground", {0, -0.5f, 0}, Layers::Default);
+    ground->GetComponent<BoxCollider>()->set_size({400, 1, 400});
+  }
+  GameObject* ground;
+};
+
+TEST_F(EveryKind, EveryShotFliesAndEndsCleanly) {
+  const char* types[] = {"DefaultBullet", "EnemyBullet", "Missile", "F22Missile", "RpgRocket",
+                         "TankShell",     "ApacheRocket", "Shell",  "Bomb",       "Grenade"};
+  for (const char* type : types) {
+    GameObject* wall = Target("Wall", {0, 2, 40}, Layers::Default);
+    wall->GetComponent<BoxCollider>()->set_size({40, 12, 1});
+    Ref<GameObject> body = ProjectileManager::AddProjectile(type, {0, 2, 0}, {0, 0, 1}, AimAt(wall, 40), wall);
+    ASSERT_TRUE(body) << type;
+    const int explosions = ExplosionManager::explosionCounter;
+    for (int i = 0; i < 900 && body && body->activeSelf(); ++i) Frames(1);
+    EXPECT_TRUE(!body || !body->activeSelf()) << type << " still flying";
+    ProjectileData shot;
+    ProjectileManager::FillProjectileData(type, shot);
+    if (shot.explosion != "None") {
+      EXPECT_GT(ExplosionManager::explosionCounter, explosions) << type << " made no explosion";
+    }
+    world->DestroyImmediate(wall);
+    Frames(200);  // trails and effects run out
+  }
+}
+
+TEST_F(EveryKind, GrenadeAimedAtTheSkyLandsAheadOfTheCamera) {
+  GameObject* camera = world->CreateObject("Main Camera");
+  camera->tag = "MainCamera";
+  camera->AddComponent<Camera>();
+  camera->transform()->set_position({0, 1.6f, 0});
+  Ref<GameObject> body = ProjectileManager::AddProjectile("Grenade", {0, 1.6f, 1}, {0, 0, 1}, HitData());
+  ASSERT_TRUE(body);
+  Vector3 last = body->transform()->position();
+  for (int i = 0; i < 400 && body && body->activeSelf(); ++i) {
+    last = body->transform()->position();
+    Frames(1);
+  }
+  EXPECT_NEAR(last.z, 35.0f, 5.0f);
+  EXPECT_NEAR(last.x, 0.0f, 1.0f);
 }
 
 }  // namespace
