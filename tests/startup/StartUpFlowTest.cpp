@@ -1,0 +1,123 @@
+// The start-up object and the level script inside a world: pause keys, focus, suspend and resume.
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "game/ads/AdvertisingSample.h"
+#include "game/missions/MissionManager.h"
+#include "game/services/AudioManager.h"
+#include "game/startup/CursorManager.h"
+#include "game/startup/Data.h"
+#include "game/startup/GameData.h"
+#include "game/startup/InputManager.h"
+#include "game/startup/LevelScript.h"
+#include "game/startup/Scripts.h"
+#include "game/startup/StartUpCode.h"
+#include "tests/startup/StartUpFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class StartUpFlow : public gorsan_test::GameFixture {
+ protected:
+  StartUpFlow() {
+    Input::Reset();
+    InitData();
+    Scripts::Initialize();
+    startUp = world->CreateObject("StartUp");
+    startUp->SetActive(false);
+    startUpCode = startUp->AddComponent<StartUpCode>();
+    StartUpCode::pRanOnce = true;  // the data is in already
+  }
+  ~StartUpFlow() override {
+    Input::Reset();
+    Application::isMobilePlatform = false;
+    Application::SetCursor(true, false);
+  }
+  void ReleaseKey(KeyCode k) {
+    Input::BeginFrame();
+    InputEvent down;
+    down.type = InputEvent::Type::KeyDown;
+    down.key = k;
+    Input::Apply(down);
+    Input::BeginFrame();
+    InputEvent up = down;
+    up.type = InputEvent::Type::KeyUp;
+    Input::Apply(up);
+  }
+  GameObject* startUp = nullptr;
+  StartUpCode* startUpCode = nullptr;
+};
+
+TEST_F(StartUpFlow, PauseKeysPauseAndResumeOnlyWhilePausingIsAllowed) {
+  auto* level = world->CreateObject("Level")->AddComponent<LevelScript>();
+  Time::timeScale = 0.7f;
+  AudioManager::Source music = Scripts::audioManager->PlayMusic("GameMusic");
+  ReleaseKey(KeyCode::P);
+  Scripts::inputManager->Update();
+  EXPECT_TRUE(Data::pause);
+  EXPECT_EQ(Time::timeScale, 0.0f);
+  if (music) EXPECT_FLOAT_EQ(music->volume, 0.2f);  // "MusicPauseVolume"
+  EXPECT_TRUE(log.Contains("[LevelScript] Game paused"));
+  ReleaseKey(KeyCode::Escape);
+  Scripts::inputManager->Update();
+  EXPECT_FALSE(Data::pause);
+  EXPECT_FLOAT_EQ(Time::timeScale, 0.7f);
+  if (music) EXPECT_FLOAT_EQ(music->volume, 0.8f);
+  level->LevelComplete();
+  ReleaseKey(KeyCode::P);
+  Scripts::inputManager->Update();
+  EXPECT_FALSE(Data::pause);
+}
+
+TEST_F(StartUpFlow, TheFirstResumeAfterLaunchShowsNoInterstitial) {
+  startUp->SetActive(true);
+  // During start-up there is no advertising yet: nothing to show, nothing fails.
+  startUpCode->OnApplicationPause(true);
+  startUpCode->OnApplicationPause(false);
+  startUpCode->OnApplicationPause(false);
+  auto* ads = world->CreateObject("Ads")->AddComponent<AdvertisingSample>();
+  startUpCode->OnApplicationPause(true);
+  EXPECT_EQ(ads->interstitialsRequested, 0);
+  startUpCode->OnApplicationPause(false);
+  EXPECT_EQ(ads->interstitialsRequested, 1);
+}
+
+TEST_F(StartUpFlow, LosingFocusMidMissionPauses) {
+  world->CreateObject("Level")->AddComponent<LevelScript>();
+  startUp->SetActive(true);
+  Data::scene = "Menu";
+  startUpCode->OnApplicationFocus(false);
+  EXPECT_FALSE(Data::pause);
+  Data::scene = "Level";
+  MissionManager::missionInProgress = true;
+  startUpCode->OnApplicationFocus(false);
+  EXPECT_TRUE(Data::pause);
+}
+
+TEST_F(StartUpFlow, PhonesNeverTouchThePointer) {
+  struct Case {
+    const char* platform;
+    bool mobile;
+  } cases[] = {{"PC", false}, {"Android", true}, {"iOS", true}};
+  for (const auto& c : cases) {
+    Data::platform = c.platform;
+    GameData::Start();
+    EXPECT_EQ(GameData::mobile, c.mobile) << c.platform;
+    Application::SetCursor(true, false);
+    CursorManager::SetCursor(false);
+    EXPECT_EQ(Application::cursorLocked, !c.mobile) << c.platform;
+  }
+}
+
+TEST_F(StartUpFlow, ASecondStartUpObjectRemovesItselfAndKeepsTheData) {
+  DicDictionaryPtr before = Data::Globals;
+  Ref<GameObject> again(world->CreateObject("StartUp"));
+  again->AddComponent<StartUpCode>();
+  Step(1);
+  EXPECT_FALSE(again);
+  EXPECT_EQ(Data::Globals, before);
+}
+
+}  // namespace
