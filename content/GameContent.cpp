@@ -5,6 +5,7 @@
 #include "content/prefabs/pools/PoolPrefabs.h"
 #include "content/hero/HeroContent.h"
 #include "content/scenes/Scenes.h"
+#include "content/sprites/InterfaceSprites.h"
 #include "content/textures/CityTextures.h"
 #include "content/camera/CameraContent.h"
 
@@ -16,6 +17,7 @@ void RegisterGameContent(engine::World& world) {
   RegisterGameSounds();
   RegisterPoolPrefabs();
   RegisterCityTextures();
+  RegisterInterfaceSprites();
   RegisterCombatContent(world);
   RegisterHeroContent();
 }

@@ -1,5 +1,7 @@
 #include "game/camera/CameraManager.h"
 
+#include "game/startup/Options.h"
+
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -23,6 +25,9 @@ void CameraManager::Initialize() {
   activeCamera.reset();
   activeCameraScript.reset();
   initialized = true;
+  // A quality change reaches the game camera through the options.
+  Options::setPostProcessingEffects = [](bool on) { SetPostProcessingEffects(on); };
+  Options::setCullingDistances = [](const std::string& quality) { SetCullingDistances(quality); };
 }
 
 GameObject* CameraManager::AddCamera() {

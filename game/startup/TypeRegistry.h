@@ -17,7 +17,8 @@ class TypeRegistry {
 
   template <class Base, class T>
   static void Register(const std::string& name) {
-    Table()[name] = Entry{name, typeid(Base), [] { return static_cast<void*>(static_cast<Base*>(new T())); }};
+    Table().insert_or_assign(
+        name, Entry{name, typeid(Base), [] { return static_cast<void*>(static_cast<Base*>(new T())); }});
   }
   static const Entry* Find(std::string_view name);
   template <class Base>
