@@ -14,7 +14,7 @@ namespace GorsanSounds {
 
 namespace {
 
-bool HasClip(const std::string& aName) { return Loader::LoadAudio("Audio/SFX/" + aName + "_SFX") != nullptr; }
+bool HasClip(const std::string& aName) { return Loader::LoadAudio("SFX/" + aName + "_SFX") != nullptr; }
 
 // The stand-in for a name without a clip of its own: by its base (digits dropped).
 std::string StandIn(const std::string& aName) {
