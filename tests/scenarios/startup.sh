@@ -68,6 +68,16 @@ saves)
   grep -q "corrupt" "$work/run.log" || fail "the corrupt store was not reported"
   grep -q -F "[LevelScript] Awake()" "$work/run.log" || fail "the game did not start"
   ;;
+record-replay)
+  # A run at real frame times with scripted input, recorded, then replayed headless.
+  printf 'at 0.3\nkey down Space\nat 0.4\nkey up Space\nat 0.5\ntext "hello"\n' > "$work/in.txt"
+  "$gorsan" --headless --seconds 6 --seed 5 --input "$work/in.txt" --record "$work/rec.txt" \
+    --log "$work/a.log" --save-dir "$work/save-a" > /dev/null 2>&1 || fail "recording run exit"
+  "$gorsan" --replay "$work/rec.txt" --log "$work/b.log" --save-dir "$work/save-b" \
+    > /dev/null 2>&1 || fail "replay exit"
+  grep -q -F "[LevelScript] Awake()" "$work/a.log" || fail "the recorded run did not reach the game"
+  cmp -s "$work/a.log" "$work/b.log" || fail "replay log differs: $(diff "$work/a.log" "$work/b.log" | head)"
+  ;;
 *) fail "unknown case" ;;
 esac
 echo "ok ($case_name)"
