@@ -1,0 +1,172 @@
+// The hero's frame and physics step with every system of his running (weapon firing, aim ray,
+// bullet-time meter, explosive, power, gadgets, jetpack thrust, the input controller), next to
+// the bare character core (a Character with a plain controller) in the same world, as a ratio.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "content/GameContent.h"
+#include "content/figures/FigureBuilder.h"
+#include "engine/animation/AnimationModule.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsModule.h"
+#include "engine/resources/Resources.h"
+#include "game/camera/CameraManager.h"
+#include "game/characters/Character.h"
+#include "game/characters/CharacterManager.h"
+#include "game/characters/Gorsan.h"
+#include "game/characters/Jetpack.h"
+#include "game/combat/ProjectileManager.h"
+#include "game/combat/effects/AreaDamageManager.h"
+#include "game/combat/effects/ExplosionManager.h"
+#include "game/combat/effects/ImpactManager.h"
+#include "game/combat/weapons/WeaponManager.h"
+#include "game/services/PoolManager.h"
+#include "game/startup/Data.h"
+#include "game/startup/GameTypes.h"
+#include "game/startup/Scripts.h"
+
+using namespace engine;
+
+namespace {
+
+struct Scene {
+  std::unique_ptr<World> world = std::make_unique<World>();
+  PhysicsModule physics;
+  Gorsan* hero = nullptr;
+  Character* bare = nullptr;
+
+  Scene() {
+    Debug::SetConsole(false);
+    Time::Reset();
+    Random::InitState(1);
+    world->AddModule(&physics);
+    AnimationModule::Of(*world);
+    Resources::SetDataFolder(std::string(GORSAN_SOURCE_TREE) + "/content/data");
+    std::vector<Data::NamedText> shared;
+    for (const std::string& part : Resources::ListTexts("Shared")) shared.push_back({part, *Resources::LoadText(part)});
+    Data::Initialize({"Globals", *Resources::LoadText("Globals")}, shared);
+    content::RegisterGameContent(*world);
+    GameTypes::RegisterAll();
+    Scripts::Initialize();
+    CameraManager::Initialize();
+    CameraManager::AddCamera();
+    PoolManager::Initialize();
+    CharacterManager::Initialize();
+    ProjectileManager::Initialize();
+    ExplosionManager::Initialize();
+    ImpactManager::Initialize();
+    AreaDamageManager::Initialize();
+    WeaponManager::Initialize();
+    GameObject* floor = world->CreateObject("Floor");
+    floor->transform()->set_position({0.0f, -0.5f, 0.0f});
+    floor->AddComponent<BoxCollider>()->set_size({400.0f, 1.0f, 400.0f});
+
+    GameObject* spawn = world->CreateObject("GorsanSpawn");
+    CharacterManager::AddCharacter("Gorsan", CONTROLLER::User, spawn);
+    hero = Scripts::gorsan.get();
+    CameraManager::UpdateSettings("Gorsan", hero->gameObject());
+    hero->AddWeapon(WEAPONS::AK47);
+    hero->AddGadget(GADGETS::TimeFreeze);
+    hero->AddGadget(GADGETS::RapidFire);
+    hero->weapon->unlimitedAmmo = true;
+    hero->gameObject()->AddComponent<Jetpack>()->Initialize();
+    hero->AllowInput(true);
+
+    // The bare core: the same body and motor, a controller that only walks.
+    GameObject* body = world->CreateObject("Bare");
+    content::BuildFigure(body, content::LookForCharacter("EnemySuit"));
+    bare = body->AddComponent<Character>();
+    auto data = std::make_shared<CharacterData>();
+    SpawnData at;
+    at.position = Vector3(30.0f, 0.0f, 0.0f);
+    bare->Initialize("Bare", CONTROLLER::AI, data, at);
+    bare->controller = body->AddComponent<CharacterInputController>();
+    bare->controller->verAxis = 1.0f;
+    bare->allowInput = true;
+  }
+  ~Scene() {
+    world->DestroyAllObjects();
+    world->RemoveModule(&physics);
+    Scripts::Reset();
+    CameraManager::Reset();
+    Data::Reset();
+  }
+};
+
+// One frame of a single object's scripts: its FixedUpdate and Update, as the frame loop runs them.
+template <class F>
+double Measure(int iterations, F&& step) {
+  const auto t0 = std::chrono::steady_clock::now();
+  for (int i = 0; i < iterations; ++i) step();
+  return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count() / iterations;
+}
+
+void BM_HeroFrameAgainstBareCharacter(benchmark::State& state) {
+  Scene scene;
+  Gorsan& hero = *scene.hero;
+  Character& bare = *scene.bare;
+  Jetpack* jetpack = hero.gameObject()->GetComponent<Jetpack>();
+  for (int i = 0; i < 30; ++i) scene.world->RunFrame(0.02f);  // settle on the floor
+  double heroUs = 0.0, bareUs = 0.0;
+  int rounds = 0;
+  Time::deltaTime = Time::unscaledDeltaTime = 0.02f;
+  for (auto _ : state) {
+    heroUs += Measure(200, [&] {
+      hero.controller->primaryFire = true;
+      hero.controller->bulletTime = true;
+      hero.controller->verAxis = 1.0f;
+      jetpack->jetpackOn = true;
+      hero.FixedUpdate();
+      jetpack->FixedUpdate();
+      hero.Update();
+      hero.LateUpdate();
+    });
+    bareUs += Measure(200, [&] {
+      bare.FixedUpdate();
+      bare.Update();
+      bare.LateUpdate();
+    });
+    ++rounds;
+    // Keep both in the world's bounds and the projectiles from piling up.
+    hero.transform()->set_position(Vector3(0.0f, 0.1f, 0.0f));
+    bare.transform()->set_position(Vector3(30.0f, 0.1f, 0.0f));
+    state.PauseTiming();
+    scene.world->RunFrame(0.02f);
+    state.ResumeTiming();
+  }
+  state.counters["hero_us"] = heroUs / rounds;
+  state.counters["bare_us"] = bareUs / rounds;
+  state.counters["ratio"] = (heroUs / rounds) / std::max(1e-9, bareUs / rounds);
+}
+BENCHMARK(BM_HeroFrameAgainstBareCharacter)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+// The whole world frame (physics, animation, every script) with the hero playing, firing and
+// flying, against the same world with only the bare character.
+void BM_WorldFrameWithHero(benchmark::State& state) {
+  Scene scene;
+  Jetpack* jetpack = scene.hero->gameObject()->GetComponent<Jetpack>();
+  const bool withHero = state.range(0) != 0;
+  if (!withHero) scene.hero->gameObject()->SetActive(false);
+  for (auto _ : state) {
+    if (withHero) {
+      scene.hero->controller->primaryFire = true;
+      jetpack->jetpackOn = true;
+    }
+    scene.world->RunFrame(0.02f);
+    if (withHero && scene.hero->transform()->position().y > 50.0f)
+      scene.hero->transform()->set_position(Vector3(0.0f, 0.1f, 0.0f));
+  }
+}
+BENCHMARK(BM_WorldFrameWithHero)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
