@@ -30,8 +30,7 @@ void BuildCharacterBody(engine::GameObject* root, std::string_view characterType
 }
 
 void RegisterCharacterPrefabs() {
-  engine::Resources::RegisterTemplate("Prefabs/Gorsan/Gorsan_Prefab",
-                                      [](engine::GameObject* r) { BuildCharacterBody(r, "Gorsan"); });
+  // The hero's own body (weapons in hand, jetpack) is registered with the hero's content.
   for (std::string_view type : kEnemyTypes) {
     std::string name(type);
     engine::Resources::RegisterTemplate("Prefabs/Enemies/" + name + "_Prefab",
