@@ -12,26 +12,15 @@
 #include "game/camera/AmbientManager.h"
 #include "game/camera/CameraManager.h"
 #include "game/startup/Data.h"
+#include "game/startup/GameDataTexts.h"
 
 namespace city_bench {
 using namespace engine;
 
 namespace {
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 void LoadData() {
   Resources::SetDataFolder(GORSAN_DEFAULT_DATA_DIR);
-  std::string dir = GORSAN_DEFAULT_DATA_DIR;
-  std::vector<Data::NamedText> shared;
-  for (const std::string& part : Resources::ListTexts("Shared"))
-    shared.push_back({part, Slurp(Resources::TextPath(part))});
-  Data::Initialize({"Globals", Slurp(dir + "/Globals.txt")}, shared);
+  GameDataTexts::Load();
 }
 }  // namespace
 

@@ -32,6 +32,8 @@
 #include "game/startup/Data.h"
 #include "game/startup/GameTypes.h"
 #include "game/startup/Scripts.h"
+#include "game/startup/GameDataTexts.h"
+#include "game/missions/MissionManager.h"
 
 using namespace engine;
 
@@ -50,21 +52,13 @@ struct Scene {
     world->AddModule(&physics);
     AnimationModule::Of(*world);
     Resources::SetDataFolder(std::string(GORSAN_SOURCE_TREE) + "/content/data");
-    std::vector<Data::NamedText> shared;
-    for (const std::string& part : Resources::ListTexts("Shared")) shared.push_back({part, *Resources::LoadText(part)});
-    Data::Initialize({"Globals", *Resources::LoadText("Globals")}, shared);
+    GameDataTexts::Load();
     content::RegisterGameContent(*world);
     GameTypes::RegisterAll();
     Scripts::Initialize();
     CameraManager::Initialize();
     CameraManager::AddCamera();
-    PoolManager::Initialize();
-    CharacterManager::Initialize();
-    ProjectileManager::Initialize();
-    ExplosionManager::Initialize();
-    ImpactManager::Initialize();
-    AreaDamageManager::Initialize();
-    WeaponManager::Initialize();
+    MissionManager::InitializeManagers();
     GameObject* floor = world->CreateObject("Floor");
     floor->transform()->set_position({0.0f, -0.5f, 0.0f});
     floor->AddComponent<BoxCollider>()->set_size({400.0f, 1.0f, 400.0f});

@@ -20,6 +20,7 @@
 #include "game/services/PoolManager.h"
 #include "game/startup/Data.h"
 #include "game/startup/Scripts.h"
+#include "game/missions/MissionManager.h"
 
 namespace content {
 
@@ -31,13 +32,7 @@ void SandboxDirector::Start() {
   Data::pause = false;
   CameraManager::Initialize();
   CameraManager::AddCamera();
-  PoolManager::Initialize();
-  CharacterManager::Initialize();
-  ProjectileManager::Initialize();
-  ExplosionManager::Initialize();
-  ImpactManager::Initialize();
-  AreaDamageManager::Initialize();
-  WeaponManager::Initialize();
+  MissionManager::InitializeManagers();
   GorsanLinks::failMission = [] { Debug::Log("[Sandbox] The hero is dead; Backspace starts again"); };
   GorsanLinks::fade = [](const std::string& name) { Debug::Log("[Sandbox] Fade " + name); };
 

@@ -23,6 +23,7 @@
 #include "game/startup/DataTypes.h"
 #include "game/startup/GameTypes.h"
 #include "game/startup/Scripts.h"
+#include "game/startup/GameDataTexts.h"
 
 namespace content {
 
@@ -32,17 +33,7 @@ using namespace engine;
 
 // Started directly: the data texts and the services the hero needs.
 void EnsureGameData() {
-  if (!Data::Shared) {
-    auto globals = Resources::LoadText("Globals");
-    if (!globals) throw DataTextError("Missing data text " + Resources::TextPath("Globals"));
-    std::vector<Data::NamedText> shared;
-    for (const std::string& part : Resources::ListTexts("Shared")) {
-      auto text = Resources::LoadText(part);
-      if (!text) throw DataTextError("Missing data text " + Resources::TextPath(part));
-      shared.push_back({Resources::TextPath(part), *text});
-    }
-    Data::Initialize({Resources::TextPath("Globals"), *globals}, shared);
-  }
+  if (!Data::Shared) GameDataTexts::Load();
   if (!Scripts::audioManager) Scripts::Initialize();
   GameTypes::RegisterAll();
 }

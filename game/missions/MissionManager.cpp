@@ -3,6 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "game/characters/CharacterManager.h"
+#include "game/combat/ProjectileManager.h"
+#include "game/combat/effects/AreaDamageManager.h"
+#include "game/combat/effects/ExplosionManager.h"
+#include "game/combat/effects/ImpactManager.h"
+#include "game/combat/weapons/WeaponManager.h"
+#include "game/services/PoolManager.h"
 
 using engine::Debug;
 
@@ -38,6 +45,18 @@ void MissionManager::LoadMissionProgress(const std::string& text) {
 
 void MissionManager::SetupMission(int mission) {
   Debug::Log("[MissionManager] SetupMission(" + std::to_string(mission) + ")");
+}
+
+void MissionManager::InitializeManagers() {
+  Debug::Log("[MissionManager] InitalizeManagers()");
+  // Vehicles, pick-ups, spawners and destructibles join this order as they arrive.
+  PoolManager::Initialize();
+  CharacterManager::Initialize();
+  ProjectileManager::Initialize();
+  ImpactManager::Initialize();
+  ExplosionManager::Initialize();
+  AreaDamageManager::Initialize();
+  WeaponManager::Initialize();
 }
 
 void MissionManager::Reset() {

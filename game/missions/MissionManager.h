@@ -20,5 +20,8 @@ class MissionManager {
   // "Dynamic" means none; a broken text is reported and leaves the list empty.
   static void LoadMissionProgress(const std::string& text);
   static void SetupMission(int mission);
+  // The static managers of a level, in their fixed order (mission set-up, and scenes that play
+  // without a mission).
+  static void InitializeManagers();
   static void Reset();
 };

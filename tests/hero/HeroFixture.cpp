@@ -26,6 +26,8 @@
 #include "game/startup/GameTypes.h"
 #include "game/startup/Scripts.h"
 #include "game/startup/TextLoader.h"
+#include "game/startup/GameDataTexts.h"
+#include "game/missions/MissionManager.h"
 
 namespace hero_test {
 
@@ -41,10 +43,7 @@ HeroFixture::HeroFixture() {
   AnimationModule::Of(*world);
   const char* src = std::getenv("GORSAN_SOURCE_DIR");
   Resources::SetDataFolder(std::string(src ? src : ".") + "/content/data");
-  std::vector<Data::NamedText> shared;
-  for (const std::string& part : Resources::ListTexts("Shared"))
-    shared.push_back({part, *Resources::LoadText(part)});
-  Data::Initialize({"Globals", *Resources::LoadText("Globals")}, shared);
+  GameDataTexts::Load();
   GameData::boughtShopItems.clear();
   GameData::mobile = false;
   GameData::godMode = false;
@@ -52,13 +51,7 @@ HeroFixture::HeroFixture() {
   content::RegisterGameContent(*world);
   GameTypes::RegisterAll();
   Scripts::Initialize();
-  PoolManager::Initialize();
-  CharacterManager::Initialize();
-  ProjectileManager::Initialize();
-  ExplosionManager::Initialize();
-  ImpactManager::Initialize();
-  AreaDamageManager::Initialize();
-  WeaponManager::Initialize();
+  MissionManager::InitializeManagers();
 }
 
 HeroFixture::~HeroFixture() {

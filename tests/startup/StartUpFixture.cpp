@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "engine/resources/Resources.h"
 #include "engine/resources/SettingsStore.h"
@@ -12,6 +10,7 @@
 #include "game/startup/GameData.h"
 #include "game/startup/Scripts.h"
 #include "game/startup/StartUpCode.h"
+#include "game/startup/GameDataTexts.h"
 
 namespace gorsan_test {
 
@@ -21,13 +20,6 @@ void ResetGameState() {
   GameData::Reset();
   MissionManager::Reset();
   StartUpCode::pRanOnce = false;
-}
-
-std::string GameFixture::ShippedText(const std::string& name) {
-  std::ifstream in(std::string(GORSAN_DEFAULT_DATA_DIR) + "/" + name + ".txt", std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
 }
 
 GameFixture::GameFixture() {
@@ -48,10 +40,9 @@ GameFixture::~GameFixture() {
 }
 
 void GameFixture::InitData(const std::string& globalsEdit) {
-  std::vector<Data::NamedText> shared;
-  for (const std::string& part : engine::Resources::ListTexts("Shared"))
-    shared.push_back({part, ShippedText(part)});
-  Data::Initialize({"Globals", ShippedText("Globals") + "\n" + globalsEdit}, shared);
+  Data::NamedText globals = GameDataTexts::Globals();
+  globals.text += "\n" + globalsEdit;
+  Data::Initialize(globals, GameDataTexts::SharedParts());
 }
 
 }  // namespace gorsan_test

@@ -11,7 +11,6 @@ class GameFixture : public WorldFixture {
  protected:
   GameFixture();
   ~GameFixture() override;
-  static std::string ShippedText(const std::string& name);  // content/data/NAME.txt
   // Parses the shipped texts (globals edited by `edit` first) into the statics.
   void InitData(const std::string& globalsEdit = "");
   std::filesystem::path saveDir;

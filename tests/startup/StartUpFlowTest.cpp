@@ -1,4 +1,5 @@
 // The start-up object and the level script inside a world: pause keys, focus, suspend and resume.
+#include "content/audio/GameSounds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
@@ -23,6 +24,7 @@ class StartUpFlow : public gorsan_test::GameFixture {
  protected:
   StartUpFlow() {
     Input::Reset();
+    content::RegisterGameSounds();
     InitData();
     Scripts::Initialize();
     startUp = world->CreateObject("StartUp");
@@ -58,13 +60,14 @@ TEST_F(StartUpFlow, PauseKeysPauseAndResumeOnlyWhilePausingIsAllowed) {
   Scripts::inputManager->Update();
   EXPECT_TRUE(Data::pause);
   EXPECT_EQ(Time::timeScale, 0.0f);
-  if (music) EXPECT_FLOAT_EQ(music->volume, 0.2f);  // "MusicPauseVolume"
+  ASSERT_TRUE(music);
+  EXPECT_FLOAT_EQ(music->volume, 0.2f);  // "MusicPauseVolume"
   EXPECT_TRUE(log.Contains("[LevelScript] Game paused"));
   ReleaseKey(KeyCode::Escape);
   Scripts::inputManager->Update();
   EXPECT_FALSE(Data::pause);
   EXPECT_FLOAT_EQ(Time::timeScale, 0.7f);
-  if (music) EXPECT_FLOAT_EQ(music->volume, 0.8f);
+  EXPECT_FLOAT_EQ(music->volume, 0.8f);
   level->LevelComplete();
   ReleaseKey(KeyCode::P);
   Scripts::inputManager->Update();

@@ -26,6 +26,8 @@
 #include "game/startup/GenericFunctionsScript.h"
 #include "game/startup/Loader.h"
 #include "game/startup/Scripts.h"
+#include "game/startup/GameDataTexts.h"
+#include "game/missions/MissionManager.h"
 
 namespace content {
 
@@ -34,20 +36,6 @@ using namespace engine;
 namespace {
 
 // Without start-up before it, the scene reads the shipped texts itself.
-bool EnsureData() {
-  if (Data::Shared) return true;
-  auto globals = Loader::LoadTextFile("Globals");
-  if (!globals) {
-    Debug::LogError("[CombatDemo] No Globals text in " + Resources::DataFolder());
-    return false;
-  }
-  std::vector<Data::NamedText> shared;
-  for (const std::string& part : Resources::ListTexts("Shared"))
-    if (auto text = Loader::LoadTextFile(part)) shared.push_back({part, *text});
-  Data::Initialize({"Globals", *globals}, shared);
-  return Data::Shared != nullptr;
-}
-
 MaterialPtr Lit(const char* name, Color c) { return Material::Create(name, c); }
 
 GameObject* Block(World& world, const char* name, Vector3 at, Vector3 size, const MaterialPtr& m, int layer) {
@@ -69,19 +57,14 @@ SpawnData Facing(Vector3 at, float yaw) {
 }  // namespace
 
 void BuildCombatDemoScene(World& world) {
-  if (!EnsureData()) return;
+  if (!GameDataTexts::EnsureLoaded()) return;
   if (!Scripts::audioManager) Scripts::audioManager = new AudioManager();
   if (!CharacterManager::HasKind("Enemy"))
     CharacterManager::RegisterKind("Enemy", [](GameObject* go) -> Character* { return go->AddComponent<DemoFighter>(); });
   if (!CharacterManager::HasKind("Boss"))
     CharacterManager::RegisterKind("Boss", [](GameObject* go) -> Character* { return go->AddComponent<DemoFighter>(); });
 
-  PoolManager::Initialize();
-  CharacterManager::Initialize();
-  ProjectileManager::Initialize();
-  ExplosionManager::Initialize();
-  ImpactManager::Initialize();
-  AreaDamageManager::Initialize();
+  MissionManager::InitializeManagers();
 
   RenderSettings::Reset();
   RenderSettings::ambientLight = {0.38f, 0.4f, 0.46f, 1};
