@@ -155,23 +155,29 @@ void World::CloneTree(const GameObject* src, GameObject* parent, CloneMap& map,
   for (Transform* ch : st->children_) CloneTree(ch->gameObject(), copy, map, made);
 }
 
-GameObject* World::Instantiate(const GameObject* original, GameObject* parent) {
-  if (!original) return nullptr;
+// The copied tree, named, re-pointed and hung under `parent`, still inactive.
+GameObject* World::CloneForInstantiate(const GameObject* original, GameObject* parent) {
   CloneMap map;
   std::vector<GameObject*> made;
   CloneTree(original, nullptr, map, made);
   GameObject* root = made.front();
-  if (original->transform()->parent_ && !parent) {
-    // Keep the world pose of an original that had a parent.
-    root->transform()->localPosition_ = original->transform()->position();
-    root->transform()->localRotation_ = original->transform()->rotation();
-  }
   root->name += "(Clone)";
   for (GameObject* g : made)
     for (auto& c : g->components_) c->OnCloned(map);
   if (parent) {
     root->transform()->parent_ = parent->transform();
     parent->transform()->AddChild(root->transform());
+  }
+  return root;
+}
+
+GameObject* World::Instantiate(const GameObject* original, GameObject* parent) {
+  if (!original) return nullptr;
+  GameObject* root = CloneForInstantiate(original, parent);
+  if (original->transform()->parent_ && !parent) {
+    // Keep the world pose of an original that had a parent.
+    root->transform()->localPosition_ = original->transform()->position();
+    root->transform()->localRotation_ = original->transform()->rotation();
   }
   root->transform()->MarkDirty();
   root->UpdateActiveInHierarchy(parent ? parent->activeInHierarchy() : true);
@@ -181,17 +187,7 @@ GameObject* World::Instantiate(const GameObject* original, GameObject* parent) {
 GameObject* World::Instantiate(const GameObject* original, Vector3 position, Quaternion rotation,
                                GameObject* parent) {
   if (!original) return nullptr;
-  CloneMap map;
-  std::vector<GameObject*> made;
-  CloneTree(original, nullptr, map, made);
-  GameObject* root = made.front();
-  root->name += "(Clone)";
-  for (GameObject* g : made)
-    for (auto& c : g->components_) c->OnCloned(map);
-  if (parent) {
-    root->transform()->parent_ = parent->transform();
-    parent->transform()->AddChild(root->transform());
-  }
+  GameObject* root = CloneForInstantiate(original, parent);
   root->transform()->set_position(position);
   root->transform()->set_rotation(rotation);
   root->UpdateActiveInHierarchy(parent ? parent->activeInHierarchy() : true);

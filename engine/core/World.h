@@ -154,6 +154,7 @@ class World {
   void DoLoadScene(int index);
   void CloneTree(const GameObject* src, GameObject* parent, CloneMap& map,
                  std::vector<GameObject*>& made);
+  GameObject* CloneForInstantiate(const GameObject* original, GameObject* parent);
 
   static inline World* current_ = nullptr;
   World* previous_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <fstream>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/resources/SettingsStore.h"
@@ -37,6 +38,44 @@ void UserData::Reset() {
   Save();
 }
 
+namespace {
+
+// A save of another version, or one this build cannot read, gives way to the data text's values.
+void DiscardSave(const std::string& loadedVersion) {
+  Debug::Log("[UserData] Loading: Version number did not match. Should be " + Data::versionNumber +
+             " but is " + loadedVersion);
+  UserData::Reset();
+}
+
+// The saved version, or nothing when the text does not read or has no version.
+std::optional<std::string> ReadSave(const std::string& saved, const DicDictionaryPtr& into) {
+  try {
+    TextLoader::LoadText(saved, into, "Save");
+  } catch (const DataTextError& e) {
+    Debug::LogError(std::string("[UserData] Loading: the saved text does not read: ") + e.what());
+    return std::nullopt;
+  }
+  const DicEntry* v = into->Get("VersionNumber");
+  if (!v || !v->Is(DicEntry::EntryType::STRING)) return std::nullopt;
+  return v->s();
+}
+
+// A saved key whose type differs from the data text's would break every later copy.
+bool TypesFit(const DicDictionary& loaded) {
+  for (const std::string& name : Data::saveList) {
+    const DicEntry* entry = loaded.Get(name);
+    const DicEntry* current = Data::Globals->Get(name);
+    if (entry && current && entry->type != current->type) {
+      Debug::LogError("[UserData] Loading: saved key " + name + " is a " + game::EntryTypeName(entry->type) +
+                      ", expected a " + game::EntryTypeName(current->type));
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 void UserData::Load() {
   std::string saved = SettingsStore::GetString(kKey);
   if (saved.empty()) {
@@ -46,47 +85,16 @@ void UserData::Load() {
   }
   Debug::Log("[UserData] Loaded: \n" + saved);
   auto loaded = DicDictionary::Make();
-  std::string loadedVersion;
-  bool readable = true;
-  try {
-    TextLoader::LoadText(saved, loaded, "Save");
-    const DicEntry* v = loaded->Get("VersionNumber");
-    if (v && v->Is(DicEntry::EntryType::STRING))
-      loadedVersion = v->s();
-    else
-      readable = false;
-  } catch (const DataTextError& e) {
-    Debug::LogError(std::string("[UserData] Loading: the saved text does not read: ") + e.what());
-    readable = false;
-  }
-  if (!readable) {
-    // Treated like a save from another version: start from the defaults, keep the text aside.
+  std::optional<std::string> version = ReadSave(saved, loaded);
+  if (!version || (*version == Data::versionNumber && !TypesFit(*loaded))) {
+    // Unreadable: treated like a save from another version, its text kept aside.
     KeepUnreadableSave(saved);
-    Debug::Log("[UserData] Loading: Version number did not match. Should be " + Data::versionNumber +
-               " but is " + loadedVersion);
-    Reset();
+    DiscardSave(version.value_or(""));
     return;
   }
-  if (loadedVersion != Data::versionNumber) {
-    Debug::Log("[UserData] Loading: Version number did not match. Should be " + Data::versionNumber +
-               " but is " + loadedVersion);
-    Reset();
+  if (*version != Data::versionNumber) {
+    DiscardSave(*version);
     return;
-  }
-  // A saved key whose type differs from the data text's would break every later copy; such a
-  // save does not fit this build, as if its version differed.
-  for (const std::string& name : Data::saveList) {
-    const DicEntry* entry = loaded->Get(name);
-    const DicEntry* current = Data::Globals->Get(name);
-    if (entry && current && entry->type != current->type) {
-      Debug::LogError("[UserData] Loading: saved key " + name + " is a " + game::EntryTypeName(entry->type) +
-                      ", expected a " + game::EntryTypeName(current->type));
-      KeepUnreadableSave(saved);
-      Debug::Log("[UserData] Loading: Version number did not match. Should be " + Data::versionNumber +
-                 " but is " + loadedVersion);
-      Reset();
-      return;
-    }
   }
   for (const std::string& name : Data::saveList) {
     const DicEntry* entry = loaded->Get(name);
