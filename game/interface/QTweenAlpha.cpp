@@ -1,15 +1,13 @@
 #include "game/interface/QTweenAlpha.h"
 
 #include "engine/math/Math.h"
-#include "game/interface/TweenGraphics.h"
 
 using namespace engine;
 
 void QTweenAlpha::SetValue() {
   Graphic* g = tween_graphics::First(gameObject(), type);
   value = g ? g->color.a : 1.0f;
-  startAlpha = from;
-  endAlpha = to;
+  SetEnds(from, to);
 }
 
 void QTweenAlpha::ChangeValue(float f) {
@@ -18,18 +16,6 @@ void QTweenAlpha::ChangeValue(float f) {
 }
 
 void QTweenAlpha::ObjectType() {
-  if (Graphic* g = tween_graphics::OfType(gameObject(), type)) g->color.a = value;
-  if (!includeChildren) return;
-  tween_graphics::All(gameObject(), scratch_);
-  for (Graphic* g : scratch_) g->color.a = value;
-}
-
-void QTweenAlpha::SetStartValue() {
-  startAlpha = value;
-  endAlpha = to;
-}
-
-void QTweenAlpha::SetEndValue() {
-  startAlpha = from;
-  endAlpha = value;
+  tween_graphics::Apply(gameObject(), type, includeChildren, scratch_,
+                        [this](Graphic* g) { g->color.a = value; });
 }

@@ -2,21 +2,13 @@
 // Fades the alpha of the object's image, raw image or text (and, with includeChildren, of every
 // graphic below it).
 #include <string>
-#include <vector>
 
-#include "game/interface/QTweener.h"
+#include "game/interface/QTweenValue.h"
+#include "game/interface/TweenGraphics.h"
 
-namespace engine {
-class Graphic;
-}
-
-class QTweenAlpha : public QTweener {
+class QTweenAlpha : public QTweenValue<QTweenAlpha, float> {
   GORSAN_CLONEABLE(QTweenAlpha)
  public:
-  QTweenAlpha() = default;
-  QTweenAlpha(const QTweenAlpha& o) : QTweener(o), from(o.from), startAlpha(o.startAlpha), to(o.to),
-      endAlpha(o.endAlpha), includeChildren(o.includeChildren), type(o.type), value(o.value) {}
-
   float from = 1.0f;
   float startAlpha = 0.0f;
   float to = 0.0f;
@@ -24,13 +16,12 @@ class QTweenAlpha : public QTweener {
   bool includeChildren = true;
   std::string type;
   float value = 1.0f;
+  static constexpr auto kStart = &QTweenAlpha::startAlpha, kEnd = &QTweenAlpha::endAlpha;
 
   void SetValue() override;
   void ChangeValue(float f) override;
   void ObjectType() override;
-  void SetStartValue() override;
-  void SetEndValue() override;
 
  private:
-  std::vector<engine::Graphic*> scratch_;
+  tween_graphics::Scratch scratch_;
 };

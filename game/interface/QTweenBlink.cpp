@@ -1,7 +1,6 @@
 #include "game/interface/QTweenBlink.h"
 
 #include "engine/core/Time.h"
-#include "game/interface/TweenGraphics.h"
 
 using namespace engine;
 
@@ -47,8 +46,6 @@ void QTweenBlink::ChangeValue(float) {
 }
 
 void QTweenBlink::ObjectType() {
-  if (Graphic* g = tween_graphics::OfType(gameObject(), type)) g->set_enabled(value);
-  if (!includeChildren) return;
-  tween_graphics::All(gameObject(), scratch_);
-  for (Graphic* g : scratch_) g->set_enabled(value);
+  tween_graphics::Apply(gameObject(), type, includeChildren, scratch_,
+                        [this](Graphic* g) { g->set_enabled(value); });
 }

@@ -1,23 +1,13 @@
 #pragma once
 // Blinks the object's graphic (and its children's) on and off on its own unscaled clock.
 #include <string>
-#include <vector>
 
 #include "game/interface/QTweener.h"
-
-namespace engine {
-class Graphic;
-}
+#include "game/interface/TweenGraphics.h"
 
 class QTweenBlink : public QTweener {
   GORSAN_CLONEABLE(QTweenBlink)
  public:
-  QTweenBlink() = default;
-  QTweenBlink(const QTweenBlink& o) : QTweener(o), from(o.from), onTime(o.onTime), to(o.to),
-      offTime(o.offTime), count(o.count), blinkTimes(o.blinkTimes),
-      deactivateWhenDone(o.deactivateWhenDone), includeChildren(o.includeChildren), type(o.type),
-      value(o.value) {}
-
   float from = 0.5f;   // seconds shown
   float onTime = 0.5f;
   float to = 0.75f;    // seconds hidden
@@ -35,5 +25,5 @@ class QTweenBlink : public QTweener {
 
  private:
   void Toggled(bool shown);
-  std::vector<engine::Graphic*> scratch_;
+  tween_graphics::Scratch scratch_;
 };

@@ -1,22 +1,11 @@
 #include "game/interface/QTweenColor.h"
 
-#include "game/interface/TweenGraphics.h"
-
 using namespace engine;
-
-namespace {
-void SetRgb(Graphic* g, const Color& c) {
-  g->color.r = c.r;
-  g->color.g = c.g;
-  g->color.b = c.b;
-}
-}  // namespace
 
 void QTweenColor::SetValue() {
   Graphic* g = tween_graphics::First(gameObject(), type);
   value = g ? g->color : Color::White();
-  startColor = from;
-  endColor = to;
+  SetEnds(from, to);
 }
 
 void QTweenColor::ChangeValue(float f) {
@@ -28,18 +17,9 @@ void QTweenColor::ChangeValue(float f) {
 }
 
 void QTweenColor::ObjectType() {
-  if (Graphic* g = tween_graphics::OfType(gameObject(), type)) SetRgb(g, value);
-  if (!includeChildren) return;
-  tween_graphics::All(gameObject(), scratch_);
-  for (Graphic* g : scratch_) SetRgb(g, value);
-}
-
-void QTweenColor::SetStartValue() {
-  startColor = value;
-  endColor = to;
-}
-
-void QTweenColor::SetEndValue() {
-  startColor = from;
-  endColor = value;
+  tween_graphics::Apply(gameObject(), type, includeChildren, scratch_, [this](Graphic* g) {
+    g->color.r = value.r;
+    g->color.g = value.g;
+    g->color.b = value.b;
+  });
 }

@@ -1,22 +1,14 @@
 #pragma once
 // Tints the red, green and blue of the object's graphic (and its children's); alpha is kept.
 #include <string>
-#include <vector>
 
 #include "engine/math/Math.h"
-#include "game/interface/QTweener.h"
+#include "game/interface/QTweenValue.h"
+#include "game/interface/TweenGraphics.h"
 
-namespace engine {
-class Graphic;
-}
-
-class QTweenColor : public QTweener {
+class QTweenColor : public QTweenValue<QTweenColor, engine::Color> {
   GORSAN_CLONEABLE(QTweenColor)
  public:
-  QTweenColor() = default;
-  QTweenColor(const QTweenColor& o) : QTweener(o), from(o.from), startColor(o.startColor), to(o.to),
-      endColor(o.endColor), includeChildren(o.includeChildren), type(o.type), value(o.value) {}
-
   engine::Color from = engine::Color::White();
   engine::Color startColor = engine::Color::White();
   engine::Color to = engine::Color::White();
@@ -24,13 +16,12 @@ class QTweenColor : public QTweener {
   bool includeChildren = true;
   std::string type;
   engine::Color value = engine::Color::White();
+  static constexpr auto kStart = &QTweenColor::startColor, kEnd = &QTweenColor::endColor;
 
   void SetValue() override;
   void ChangeValue(float f) override;
   void ObjectType() override;
-  void SetStartValue() override;
-  void SetEndValue() override;
 
  private:
-  std::vector<engine::Graphic*> scratch_;
+  tween_graphics::Scratch scratch_;
 };

@@ -18,8 +18,7 @@ void QTweenFOV::SetValue() {
   }
   type = "Camera";
   value = cam->fieldOfView;
-  startFOV = from;
-  endFOV = to;
+  SetEnds(from, to);
 }
 
 void QTweenFOV::ChangeValue(float f) {
@@ -31,14 +30,4 @@ void QTweenFOV::ChangeValue(float f) {
 void QTweenFOV::ObjectType() {
   if (!hasCamera) return;
   if (Camera* cam = gameObject()->GetComponent<Camera>()) cam->fieldOfView = value;
-}
-
-void QTweenFOV::SetStartValue() {
-  startFOV = value;
-  endFOV = to;
-}
-
-void QTweenFOV::SetEndValue() {
-  startFOV = from;
-  endFOV = value;
 }

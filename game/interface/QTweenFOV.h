@@ -2,9 +2,9 @@
 // Zooms the camera on the object by its field of view.
 #include <string>
 
-#include "game/interface/QTweener.h"
+#include "game/interface/QTweenValue.h"
 
-class QTweenFOV : public QTweener {
+class QTweenFOV : public QTweenValue<QTweenFOV, float> {
   GORSAN_CLONEABLE(QTweenFOV)
  public:
   float from = 50.0f;
@@ -14,12 +14,11 @@ class QTweenFOV : public QTweener {
   std::string type;
   float value = 0.0f;
   bool hasCamera = false;
+  static constexpr auto kStart = &QTweenFOV::startFOV, kEnd = &QTweenFOV::endFOV;
 
   void SetValue() override;
   void ChangeValue(float f) override;
   void ObjectType() override;
-  void SetStartValue() override;
-  void SetEndValue() override;
 
  private:
   bool reported_ = false;

@@ -11,6 +11,8 @@ Vector3 QTweenPosition::Read() const {
   return transform()->position();
 }
 
+Vector3 QTweenPosition::Offset() const { return relativeToObject ? base_ : Vector3(0); }
+
 void QTweenPosition::SetValue() {
   type = gameObject()->GetComponent<RectTransform>() ? "RectTransform" : "Transform";
   value = Read();
@@ -20,9 +22,7 @@ void QTweenPosition::SetValue() {
     base_ = value;
     hasBase_ = true;
   }
-  Vector3 offset = relativeToObject ? base_ : Vector3(0);
-  startPosition = from + offset;
-  endPosition = to + offset;
+  SetEnds(from + Offset(), to + Offset());
 }
 
 void QTweenPosition::ChangeValue(float f) {
@@ -38,21 +38,14 @@ void QTweenPosition::ObjectType() {
   transform()->set_position(value);
 }
 
-void QTweenPosition::SetStartValue() {
-  startPosition = value;
-  endPosition = to + (relativeToObject ? base_ : Vector3(0));
-}
+void QTweenPosition::SetStartValue() { SetEnds(value, to + Offset()); }
 
-void QTweenPosition::SetEndValue() {
-  startPosition = from + (relativeToObject ? base_ : Vector3(0));
-  endPosition = value;
-}
+void QTweenPosition::SetEndValue() { SetEnds(from + Offset(), value); }
 
 void QTweenRotation::SetValue() {
   type = "Transform";
   value = transform()->eulerAngles();
-  startRotation = from;
-  endRotation = to;
+  SetEnds(from, to);
 }
 
 void QTweenRotation::ChangeValue(float f) {
@@ -62,21 +55,10 @@ void QTweenRotation::ChangeValue(float f) {
 
 void QTweenRotation::ObjectType() { transform()->set_eulerAngles(value); }
 
-void QTweenRotation::SetStartValue() {
-  startRotation = value;
-  endRotation = to;
-}
-
-void QTweenRotation::SetEndValue() {
-  startRotation = from;
-  endRotation = value;
-}
-
 void QTweenScale::SetValue() {
   type = "Transform";
   value = transform()->localScale();
-  startScale = from;
-  endScale = to;
+  SetEnds(from, to);
 }
 
 void QTweenScale::ChangeValue(float f) {
@@ -85,13 +67,3 @@ void QTweenScale::ChangeValue(float f) {
 }
 
 void QTweenScale::ObjectType() { transform()->set_localScale(value); }
-
-void QTweenScale::SetStartValue() {
-  startScale = value;
-  endScale = to;
-}
-
-void QTweenScale::SetEndValue() {
-  startScale = from;
-  endScale = value;
-}

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/math/Math.h"
-#include "game/interface/QTweener.h"
+#include "game/interface/QTweenValue.h"
 
-class QTweenPosition : public QTweener {
+class QTweenPosition : public QTweenValue<QTweenPosition, engine::Vector3> {
   GORSAN_CLONEABLE(QTweenPosition)
  public:
   engine::Vector3 from{0};
@@ -16,6 +16,8 @@ class QTweenPosition : public QTweener {
   bool relativeToObject = false;
   std::string type;
   engine::Vector3 value{0};
+  static constexpr auto kStart = &QTweenPosition::startPosition;
+  static constexpr auto kEnd = &QTweenPosition::endPosition;
 
   void SetValue() override;
   void ChangeValue(float f) override;
@@ -25,12 +27,13 @@ class QTweenPosition : public QTweener {
 
  private:
   engine::Vector3 Read() const;
+  engine::Vector3 Offset() const;
   bool hasBase_ = false;
   engine::Vector3 base_{0};
 };
 
 // Turns the object through world Euler angles.
-class QTweenRotation : public QTweener {
+class QTweenRotation : public QTweenValue<QTweenRotation, engine::Vector3> {
   GORSAN_CLONEABLE(QTweenRotation)
  public:
   engine::Vector3 from{0};
@@ -39,16 +42,16 @@ class QTweenRotation : public QTweener {
   engine::Vector3 endRotation{0};
   std::string type;
   engine::Vector3 value{0};
+  static constexpr auto kStart = &QTweenRotation::startRotation;
+  static constexpr auto kEnd = &QTweenRotation::endRotation;
 
   void SetValue() override;
   void ChangeValue(float f) override;
   void ObjectType() override;
-  void SetStartValue() override;
-  void SetEndValue() override;
 };
 
 // Scales the object (local scale).
-class QTweenScale : public QTweener {
+class QTweenScale : public QTweenValue<QTweenScale, engine::Vector3> {
   GORSAN_CLONEABLE(QTweenScale)
  public:
   engine::Vector3 from{0};
@@ -57,10 +60,9 @@ class QTweenScale : public QTweener {
   engine::Vector3 endScale{0};
   std::string type;
   engine::Vector3 value{0};
+  static constexpr auto kStart = &QTweenScale::startScale, kEnd = &QTweenScale::endScale;
 
   void SetValue() override;
   void ChangeValue(float f) override;
   void ObjectType() override;
-  void SetStartValue() override;
-  void SetEndValue() override;
 };

@@ -13,8 +13,7 @@ void QTweenSize::SetValue() {
   RectTransform* rt = RectOf(this);
   type = rt ? "RectTransform" : "";
   value = rt ? rt->size() : Vector2(0);
-  startSize = from;
-  endSize = to;
+  SetEnds(from, to);
 }
 
 void QTweenSize::ChangeValue(float f) {
@@ -30,22 +29,11 @@ void QTweenSize::ObjectType() {
   }
 }
 
-void QTweenSize::SetStartValue() {
-  startSize = value;
-  endSize = to;
-}
-
-void QTweenSize::SetEndValue() {
-  startSize = from;
-  endSize = value;
-}
-
 void QTweenWidth::SetValue() {
   RectTransform* rt = RectOf(this);
   type = rt ? "RectTransform" : "";
   value = rt ? rt->size().x : 0.0f;
-  startWidth = from;
-  endWidth = to;
+  SetEnds(from, to);
 }
 
 void QTweenWidth::ChangeValue(float f) {
@@ -57,22 +45,11 @@ void QTweenWidth::ObjectType() {
   if (RectTransform* rt = RectOf(this)) rt->SetSizeWithCurrentAnchors(0, value);
 }
 
-void QTweenWidth::SetStartValue() {
-  startWidth = value;
-  endWidth = to;
-}
-
-void QTweenWidth::SetEndValue() {
-  startWidth = from;
-  endWidth = value;
-}
-
 void QTweenHeight::SetValue() {
   RectTransform* rt = RectOf(this);
   type = rt ? "RectTransform" : "";
   value = rt ? rt->size().y : 0.0f;
-  startHeight = from;
-  endHeight = to;
+  SetEnds(from, to);
 }
 
 void QTweenHeight::ChangeValue(float f) {
@@ -82,14 +59,4 @@ void QTweenHeight::ChangeValue(float f) {
 
 void QTweenHeight::ObjectType() {
   if (RectTransform* rt = RectOf(this)) rt->SetSizeWithCurrentAnchors(1, value);
-}
-
-void QTweenHeight::SetStartValue() {
-  startHeight = value;
-  endHeight = to;
-}
-
-void QTweenHeight::SetEndValue() {
-  startHeight = from;
-  endHeight = value;
 }

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/math/Math.h"
-#include "game/interface/QTweener.h"
+#include "game/interface/QTweenValue.h"
 
-class QTweenSize : public QTweener {
+class QTweenSize : public QTweenValue<QTweenSize, engine::Vector2> {
   GORSAN_CLONEABLE(QTweenSize)
  public:
   engine::Vector2 from{100, 100};
@@ -14,15 +14,14 @@ class QTweenSize : public QTweener {
   engine::Vector2 endSize{0};
   std::string type;
   engine::Vector2 value{0};
+  static constexpr auto kStart = &QTweenSize::startSize, kEnd = &QTweenSize::endSize;
 
   void SetValue() override;
   void ChangeValue(float f) override;
   void ObjectType() override;
-  void SetStartValue() override;
-  void SetEndValue() override;
 };
 
-class QTweenWidth : public QTweener {
+class QTweenWidth : public QTweenValue<QTweenWidth, float> {
   GORSAN_CLONEABLE(QTweenWidth)
  public:
   float from = 100.0f;
@@ -31,15 +30,14 @@ class QTweenWidth : public QTweener {
   float endWidth = 0.0f;
   std::string type;
   float value = 0.0f;
+  static constexpr auto kStart = &QTweenWidth::startWidth, kEnd = &QTweenWidth::endWidth;
 
   void SetValue() override;
   void ChangeValue(float f) override;
   void ObjectType() override;
-  void SetStartValue() override;
-  void SetEndValue() override;
 };
 
-class QTweenHeight : public QTweener {
+class QTweenHeight : public QTweenValue<QTweenHeight, float> {
   GORSAN_CLONEABLE(QTweenHeight)
  public:
   float from = 100.0f;
@@ -48,10 +46,9 @@ class QTweenHeight : public QTweener {
   float endHeight = 0.0f;
   std::string type;
   float value = 0.0f;
+  static constexpr auto kStart = &QTweenHeight::startHeight, kEnd = &QTweenHeight::endHeight;
 
   void SetValue() override;
   void ChangeValue(float f) override;
   void ObjectType() override;
-  void SetStartValue() override;
-  void SetEndValue() override;
 };

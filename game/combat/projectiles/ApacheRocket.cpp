@@ -3,8 +3,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "game/combat/effects/AreaDamageManager.h"
-#include "game/combat/effects/ExplosionManager.h"
 #include "game/combat/projectiles/TrailControl.h"
 #include "game/startup/Data.h"
 
@@ -18,11 +16,7 @@ void ApacheRocket::InitializeSpecific() {
 void ApacheRocket::Update() {
   if (Data::pause || finished_) return;
   const float dt = Time::deltaTime;
-  if (!trailEnabled) {
-    SetTrailEmission(trail.get(), true);
-    trailEnabled = true;
-  }
-  if (LookAhead(projectileData.speed * dt + 0.1f)) {
+  if (TrailedLookAhead(trail.get(), trailEnabled, dt)) {
     Explode();
     return;
   }
@@ -37,16 +31,10 @@ void ApacheRocket::Update() {
 }
 
 void ApacheRocket::Explode() {
-  const Vector3 at = transform()->position();
-  ExplosionManager::AddExplosion(projectileData.explosion, at);
-  AreaDamageManager::AddAreaDamage("Small", at, projectileData.sender.get());
+  Blast(projectileData.explosion, "Small");
   Destroy();
 }
 
 void ApacheRocket::Destroy() {
-  if (finished_) return;
-  finished_ = true;
-  ReleaseTrail(trail, 2.0f);
-  StopSound();
-  ReturnBody();
+  if (FinishTrailed(trail, 2.0f)) ReturnBody();
 }

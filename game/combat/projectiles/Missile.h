@@ -20,9 +20,6 @@ class Missile : public Projectile {
 
  protected:
   static bool IsHomingLayer(int layer);
-  // The shared steering: turn a part of the way towards endPosition; direction = local up.
-  void SteerTowards(engine::Vector3 aimPoint, float dt);
-  void RandomKick();
 };
 
 class F22Missile final : public Missile {

@@ -1,10 +1,14 @@
 #include "game/combat/projectiles/Projectile.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "game/combat/ProjectileManager.h"
+#include "game/combat/effects/AreaDamageManager.h"
+#include "game/combat/effects/ExplosionManager.h"
+#include "game/combat/projectiles/TrailControl.h"
 #include "game/services/AudioManager.h"
 #include "game/services/PoolManager.h"
 #include "game/startup/Data.h"
@@ -55,6 +59,50 @@ void Projectile::Update() {
   }
   projectileData.position = transform()->position();
   if (AgeOneFrame(dt)) Destroy();
+}
+
+void Projectile::RandomKick() {
+  transform()->Rotate(Vector3(float(Random::Range(-15, -5)), 0.0f, 0.0f));
+  transform()->Rotate(Vector3(0.0f, 0.0f, float(Random::Range(-7, 7))));
+  projectileData.direction = transform()->up();
+}
+
+void Projectile::SteerTowards(Vector3 aimPoint, float dt) {
+  Transform* t = transform();
+  const Quaternion previous = t->rotation();
+  t->LookAt(aimPoint);
+  t->Rotate(Vector3(90.0f, 0.0f, 0.0f));
+  t->set_rotation(Quat::Slerp(previous, t->rotation(), 5.0f * dt));
+  projectileData.direction = t->up();
+}
+
+bool Projectile::TrailedLookAhead(GameObject* trail, bool& trailEnabled, float dt) {
+  if (!trailEnabled) {
+    SetTrailEmission(trail, true);
+    trailEnabled = true;
+  }
+  return LookAhead(projectileData.speed * dt + 0.1f);
+}
+
+void Projectile::FlyOn(float dt) {
+  Transform* t = transform();
+  t->set_position(t->position() + projectileData.direction * projectileData.speed * dt);
+  projectileData.position = t->position();
+  if (AgeOneFrame(dt)) Destroy();
+}
+
+void Projectile::Blast(const std::string& explosion, const std::string& areaDamage) {
+  const Vector3 at = transform()->position();
+  ExplosionManager::AddExplosion(explosion, at);
+  AreaDamageManager::AddAreaDamage(areaDamage, at, projectileData.sender.get());
+}
+
+bool Projectile::FinishTrailed(Ref<GameObject>& trail, float trailSeconds) {
+  if (finished_) return false;
+  finished_ = true;
+  ReleaseTrail(trail, trailSeconds);
+  StopSound();
+  return true;
 }
 
 void Projectile::StopSound() {
