@@ -1,11 +1,13 @@
 #include "content/city/City.h"
 
 #include "content/camera/SkyTextures.h"
+#include "content/city/BossMarkers.h"
 #include "content/city/CityAnchors.h"
 #include "content/city/CityAreas.h"
 #include "content/city/CityBuildings.h"
 #include "content/city/CityGround.h"
 #include "content/city/CityProps.h"
+#include "content/city/TriggerVolumes.h"
 #include "engine/core/World.h"
 
 namespace content {
@@ -33,6 +35,8 @@ void BuildCity(engine::World& world) {
 
   BuildCameraAnchors(world);
   BuildSpawnAndMissionGroups(world);
+  BuildBossMarkers(world);
+  BuildTriggerVolumes(world);
 }
 
 }  // namespace content
