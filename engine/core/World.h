@@ -179,7 +179,7 @@ class World {
   bool inFrame_ = false;
 };
 
-// Unity-style free helpers on the current world.
+// Free helpers on the current world, as scripts expect them.
 GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr);
 GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation,
                         GameObject* parent = nullptr);
