@@ -2,29 +2,16 @@
 
 #include <algorithm>
 #include <memory>
-#include <unordered_map>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 
 namespace engine {
 
-namespace {
-// The world holds its modules by pointer only; one module per world address lives here. A world
-// built later at the same address takes the old (by then empty) module over.
-std::unordered_map<const World*, std::unique_ptr<AnimationModule>>& Modules() {
-  static std::unordered_map<const World*, std::unique_ptr<AnimationModule>> modules;
-  return modules;
-}
-}  // namespace
-
 AnimationModule& AnimationModule::Of(World& world) {
-  for (EngineModule* m : world.modules())
-    if (auto* a = dynamic_cast<AnimationModule*>(m)) return *a;
-  auto& slot = Modules()[&world];
-  if (!slot) slot = std::make_unique<AnimationModule>();
-  world.AddModule(slot.get());
-  return *slot;
+  if (auto* a = world.FindModule<AnimationModule>()) return *a;
+  // Owned by the world, so it goes with it, after the last animator.
+  return *static_cast<AnimationModule*>(world.AddOwnedModule(std::make_unique<AnimationModule>()));
 }
 
 void AnimationModule::Register(Animator* animator) {
