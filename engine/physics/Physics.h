@@ -6,6 +6,7 @@
 
 #include "engine/core/Layers.h"
 #include "engine/math/Math.h"
+#include "engine/math/Ray.h"
 #include "engine/physics/PhysicsTypes.h"
 
 namespace engine {
@@ -42,9 +43,7 @@ class Physics {
   static bool Raycast(Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity,
                       int layerMask = DefaultRaycastLayers,
                       QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
-  // Any struct with `origin` and `direction` (the camera's ray, for one).
-  template <class RayT>
-  static bool Raycast(const RayT& ray, RaycastHit& hit, float maxDistance = Mathf::Infinity,
+  static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Mathf::Infinity,
                       int layerMask = DefaultRaycastLayers,
                       QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal) {
     return Raycast(ray.origin, ray.direction, hit, maxDistance, layerMask, q);

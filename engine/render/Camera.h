@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/ImageEffects.h"
-#include "engine/render/Ray.h"
+#include "engine/math/Ray.h"
 
 namespace engine {
 

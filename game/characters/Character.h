@@ -11,7 +11,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/CharacterMotor.h"
 #include "engine/physics/PhysicsTypes.h"
-#include "engine/render/Ray.h"
+#include "engine/math/Ray.h"
 #include "game/characters/CharacterData.h"
 #include "game/characters/CharacterInputController.h"
 #include "game/characters/CharacterTypes.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Object.h"
 #include "engine/physics/PhysicsTypes.h"
-#include "engine/render/Ray.h"
+#include "engine/math/Ray.h"
 
 struct CharacterVehicleData {
   bool isInVehicle = false;

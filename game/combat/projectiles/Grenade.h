@@ -3,7 +3,7 @@
 // the first contact or after its fuse.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Layers.h"
-#include "engine/render/Ray.h"
+#include "engine/math/Ray.h"
 #include "game/combat/HitData.h"
 #include "game/combat/ProjectileData.h"
 

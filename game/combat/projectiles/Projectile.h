@@ -6,7 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/PhysicsTypes.h"
-#include "engine/render/Ray.h"
+#include "engine/math/Ray.h"
 #include "game/combat/HitData.h"
 #include "game/combat/ProjectileData.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// A half-line in world space; what a camera turns a screen point into.
+// A half-line in world space: what a camera turns a screen point into, and what rays are cast along.
 #include "engine/math/Math.h"
 
 namespace engine {
