@@ -13,7 +13,7 @@
 #include "game/startup/Data.h"
 #include "game/startup/GenericFunctionsScript.h"
 #include "game/startup/Loader.h"
-#include "game/camera/DataLookup.h"
+#include "game/startup/GenericFunctionsScript.h"
 
 using namespace engine;
 
@@ -34,7 +34,7 @@ struct StyleError : std::runtime_error {
 };
 
 const DicEntry& Key(const DicDictionary& style, const char* key) {
-  const DicEntry* e = camera_data::Find(style, key);
+  const DicEntry* e = style.Get(key);
   if (!e) throw StyleError(std::string("missing key \"") + key + "\"");
   return *e;
 }
@@ -56,7 +56,7 @@ void AmbientManager::SetAmbientStyle(const std::string& style) {
     ambientStyleString = style;
     DicDictionary* styles = Data::SharedDict("AmbientStyle");
     if (!styles) throw StyleError("no \"AmbientStyle\" entry in the shared data");
-    const DicEntry* entry = camera_data::Find(*styles, style);
+    const DicEntry* entry = styles->Get(style);
     if (!entry || !entry->Is(DicEntry::EntryType::DICT)) throw StyleError("no such style");
     ambientStyle = entry->dPtr();
     const DicDictionary& s = *ambientStyle;

@@ -9,7 +9,7 @@
 #include "game/camera/CameraScript.h"
 #include "game/startup/Data.h"
 #include "game/startup/GameData.h"
-#include "game/camera/DataLookup.h"
+#include "game/startup/GenericFunctionsScript.h"
 #include "game/startup/Loader.h"
 
 using namespace engine;
@@ -43,7 +43,7 @@ GameObject* CameraManager::AddCamera() {
 
   CameraData data;
   if (DicDictionary* cameras = Data::SharedDict("Cameras")) {
-    if (const DicDictionary* e = camera_data::FindDict(*cameras, "Default")) camera_data::Fill(*e, data);
+    if (const DicDictionary* e = cameras->GetDict("Default")) GenericFunctionsScript::ParseDictionaryToClass(*e, data);
   } else {
     Debug::LogWarning("[CameraManager] AddCamera: no \"Cameras\" entry in the shared data");
   }
@@ -85,7 +85,7 @@ void CameraManager::UpdateSettings(const std::string& aSetting, GameObject* aTar
 
 void CameraManager::UpdateSettings(GameObject* aCamera, const std::string& aSetting, Transform* aTarget) {
   DicDictionary* cameras = Data::SharedDict("Cameras");
-  const DicDictionary* entry = cameras ? camera_data::FindDict(*cameras, aSetting) : nullptr;
+  const DicDictionary* entry = cameras ? cameras->GetDict(aSetting) : nullptr;
   if (!entry) {
     Debug::LogWarning("[CameraManager] Set does not exist. Please check SharedData.txt");
     return;
@@ -95,7 +95,7 @@ void CameraManager::UpdateSettings(GameObject* aCamera, const std::string& aSett
     Debug::LogWarning("[CameraManager] UpdateSettings(" + aSetting + "): no camera");
     return;
   }
-  camera_data::Fill(*entry, script->cameraData);
+  GenericFunctionsScript::ParseDictionaryToClass(*entry, script->cameraData);
   script->cameraData.settings = aSetting;
   script->InitializeSettings();
 

@@ -17,7 +17,7 @@
 #include "game/startup/Data.h"
 #include "game/startup/GameData.h"
 #include "game/startup/GenericFunctionsScript.h"
-#include "game/camera/DataLookup.h"
+#include "game/startup/GenericFunctionsScript.h"
 
 using namespace engine;
 
@@ -29,7 +29,7 @@ constexpr float ShakeDecayPerSecond = 13.33f;
 void OverlayFromCameras(const std::string& name, auto& record) {
   DicDictionary* cameras = Data::SharedDict("Cameras");
   if (!cameras) return;
-  if (const DicDictionary* entry = camera_data::FindDict(*cameras, name)) camera_data::Fill(*entry, record);
+  if (const DicDictionary* entry = cameras->GetDict(name)) GenericFunctionsScript::ParseDictionaryToClass(*entry, record);
 }
 
 void Parent(GameObject* child, Transform* parent, Vector3 localPosition) {
@@ -80,8 +80,8 @@ void CameraScript::InitializeFollow(bool reParse) {
 
   mouseSettings = CameraMouseSettings{};
   if (DicDictionary* mouse = Data::SharedDict("CameraMouseSettings")) {
-    if (const DicDictionary* e = camera_data::FindDict(*mouse, follow.mouseSettings))
-      camera_data::Fill(*e, mouseSettings);
+    if (const DicDictionary* e = mouse->GetDict(follow.mouseSettings))
+      GenericFunctionsScript::ParseDictionaryToClass(*e, mouseSettings);
   }
   mouseSettings.invertMouse = GameData::invertMouse;
   if (Camera* cam = cameraObject.get()) cam->fieldOfView = follow.fov;

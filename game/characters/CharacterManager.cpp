@@ -5,7 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "game/combat/DataLookup.h"
+#include "game/startup/GenericFunctionsScript.h"
 #include "engine/core/World.h"
 #include "game/characters/Character.h"
 #include "game/startup/Data.h"
@@ -87,7 +87,7 @@ bool CharacterManager::AddCharacter(const std::string& aType, CONTROLLER aContro
 
   // A type without an entry builds nothing (and fills nothing from a missing entry).
   auto data = std::make_shared<CharacterData>();
-  if (!CombatData::Fill(Data::SharedDict("Characters"), aType, *data)) {
+  if (!GenericFunctionsScript::ParseEntryToClass(Data::SharedDict("Characters"), aType, *data)) {
     Debug::LogWarning("[CharacterManager] No entry \"" + aType + "\" under \"Characters\"; nothing built");
     return true;
   }

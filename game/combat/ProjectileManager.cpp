@@ -3,7 +3,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
-#include "game/combat/DataLookup.h"
+#include "game/startup/GenericFunctionsScript.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -65,7 +65,7 @@ void ProjectileManager::Initialize() {
 
 bool ProjectileManager::FillProjectileData(const std::string& aType, ProjectileData& aProjectileData) {
   ProjectileData filled;
-  if (!CombatData::Fill(Data::SharedDict("Projectiles"), aType, filled)) return false;
+  if (!GenericFunctionsScript::ParseEntryToClass(Data::SharedDict("Projectiles"), aType, filled)) return false;
   aProjectileData = filled;
   return true;
 }

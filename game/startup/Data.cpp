@@ -95,9 +95,7 @@ void Data::CopyFromDataToGlobals() {
 }
 
 DicDictionary* Data::SharedDict(std::string_view key) {
-  if (!Shared) return nullptr;
-  DicEntry* e = Shared->Get(key);
-  return e && e->Is(DicEntry::EntryType::DICT) ? &e->d() : nullptr;
+  return Shared ? Shared->GetDict(key) : nullptr;
 }
 
 void Data::Reset() {

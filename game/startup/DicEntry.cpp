@@ -186,6 +186,16 @@ const DicEntry* DicDictionary::Get(std::string_view key) const {
   return index == kNone ? nullptr : &items_[index].value;
 }
 
+DicDictionary* DicDictionary::GetDict(std::string_view key) {
+  DicEntry* e = Get(key);
+  return e && e->Is(DicEntry::EntryType::DICT) ? &e->d() : nullptr;
+}
+
+const DicDictionary* DicDictionary::GetDict(std::string_view key) const {
+  const DicEntry* e = Get(key);
+  return e && e->Is(DicEntry::EntryType::DICT) ? &e->d() : nullptr;
+}
+
 DicEntry& DicDictionary::At(std::string_view key) {
   DicEntry* entry = Get(key);
   if (!entry) throw DataTextError("Dictionary has no key " + std::string(key));

@@ -158,6 +158,9 @@ class DicDictionary {
   // The entry, or null when the key is missing.
   DicEntry* Get(std::string_view key);
   const DicEntry* Get(std::string_view key) const;
+  // The entry's dictionary when the key holds a DICT; null otherwise.
+  DicDictionary* GetDict(std::string_view key);
+  const DicDictionary* GetDict(std::string_view key) const;
   // The entry; a missing key raises "Dictionary has no key <key>".
   DicEntry& At(std::string_view key);
   const DicEntry& At(std::string_view key) const;

@@ -31,6 +31,15 @@ class GenericFunctionsScript {
     return record;
   }
 
+  // Fills the record from dictionary[key] when that entry is a dictionary; false otherwise.
+  template <class Record>
+  static bool ParseEntryToClass(const DicDictionary* dictionary, std::string_view key, Record& record) {
+    const DicDictionary* fields = dictionary ? dictionary->GetDict(key) : nullptr;
+    if (!fields) return false;
+    ParseDictionaryToClass(*fields, record);
+    return true;
+  }
+
   static engine::Color ColorFromList(const DicList& list);
   static engine::Vector3 VectorFromList(const DicList& list);
   static engine::Vector2 Vector2FromList(const DicList& list);

@@ -8,7 +8,7 @@
 #include "game/camera/AmbientManager.h"
 #include "game/startup/Data.h"
 #include "game/startup/TextLoader.h"
-#include "game/camera/DataLookup.h"
+#include "game/startup/GenericFunctionsScript.h"
 #include "tests/camera/CameraFixture.h"
 
 using namespace engine;
@@ -48,9 +48,9 @@ TEST_F(AmbientTest, EveryShippedStyleAppliesEveryKey) {
     EXPECT_FALSE(RenderSettings::fog);
     EXPECT_EQ(RenderSettings::fogMode, FogMode::Linear);
     EXPECT_EQ(AmbientColor32::From(RenderSettings::fogColor), AmbientManager::fogColor);
-    const DicDictionary& s = *camera_data::FindDict(*styles, name);
-    EXPECT_FLOAT_EQ(RenderSettings::fogStartDistance, camera_data::Find(s, "FSD")->f());
-    EXPECT_FLOAT_EQ(RenderSettings::fogEndDistance, camera_data::Find(s, "FED")->f());
+    const DicDictionary& s = *styles->GetDict(name);
+    EXPECT_FLOAT_EQ(RenderSettings::fogStartDistance, s.Get("FSD")->f());
+    EXPECT_FLOAT_EQ(RenderSettings::fogEndDistance, s.Get("FED")->f());
     EXPECT_FLOAT_EQ(RenderSettings::fogDensity, AmbientManager::fogDensity);
   }
 }

@@ -9,7 +9,7 @@
 #include "game/camera/CameraScript.h"
 #include "game/startup/Data.h"
 #include "game/startup/GameData.h"
-#include "game/camera/DataLookup.h"
+#include "game/startup/GenericFunctionsScript.h"
 #include "tests/camera/CameraFixture.h"
 
 using namespace engine;
@@ -49,13 +49,13 @@ TEST_F(CameraManagerTest, EverySettingSwitchAppliesTheRecordsValues) {
                            "Pause", "Cinematic", "GorsanSky", "GorsanResults", "GorsanGameOver",
                            "VehicleResults", "VehicleGameOver", "Car", "Tank", "Helicopter", "Apache",
                            "F22", "Turret", "MissileTurret", "MammothTank", "TrafficBus"})
-    ASSERT_NE(camera_data::Find(*cameras, name), nullptr) << name;
+    ASSERT_NE(cameras->Get(name), nullptr) << name;
   for (const auto& item : *cameras) {
     const std::string& name = item.key;
     SCOPED_TRACE(name);
     CameraManager::UpdateSettings(name);
     CameraSettingsFollow expectFollow;
-    camera_data::Fill(item.value.d(), expectFollow);
+    GenericFunctionsScript::ParseDictionaryToClass(item.value.d(), expectFollow);
     const CameraSettingsFollow& f = rig()->follow;
     EXPECT_EQ(rig()->cameraData.settings, name);
     EXPECT_EQ(f.targetName, expectFollow.targetName);
@@ -66,7 +66,7 @@ TEST_F(CameraManagerTest, EverySettingSwitchAppliesTheRecordsValues) {
     EXPECT_EQ(f.parentToTarget, expectFollow.parentToTarget);
     EXPECT_FLOAT_EQ(rig()->cameraObject->fieldOfView, expectFollow.fov);
     EXPECT_EQ(world->Find("Camera1LookAt")->transform()->localPosition(), expectFollow.lookAtOffset);
-    ASSERT_NE(camera_data::Find(*Data::SharedDict("CameraMouseSettings"), f.mouseSettings), nullptr) << f.mouseSettings;
+    ASSERT_NE(Data::SharedDict("CameraMouseSettings")->Get(f.mouseSettings), nullptr) << f.mouseSettings;
   }
 }
 

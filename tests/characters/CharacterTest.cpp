@@ -57,7 +57,7 @@ TEST_F(Characters, EnemiesAreRefusedWhenBuildingAIIsOffOrTheBodyIsMissing) {
   GameData::buildAI = false;
   EXPECT_FALSE(CharacterManager::AddCharacter("EnemySwat", CONTROLLER::AI, At({0, 0, 0})));
   GameData::buildAI = true;
-  CombatData::LookUp(&CombatData::LookUp(Data::SharedDict("Characters"), "EnemySwat")->d(), "prefab")->s("Ghost");
+  Data::SharedDict("Characters")->GetDict("EnemySwat")->At("prefab").s("Ghost");
   EXPECT_FALSE(CharacterManager::AddCharacter("EnemySwat", CONTROLLER::AI, At({0, 0, 0})));
   EXPECT_TRUE(log.Contains("Prefabs/Enemies/Ghost_Prefab"));
   EXPECT_EQ(Count(), 0);

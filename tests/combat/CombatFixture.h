@@ -17,7 +17,7 @@
 #include "game/characters/Character.h"
 #include "game/characters/CharacterManager.h"
 #include "game/combat/CameraShake.h"
-#include "game/combat/DataLookup.h"
+#include "game/startup/GenericFunctionsScript.h"
 #include "game/combat/DamageReceiver.h"
 #include "game/combat/ProjectileManager.h"
 #include "game/combat/effects/AreaDamageManager.h"

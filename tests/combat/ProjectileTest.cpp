@@ -151,7 +151,7 @@ TEST_F(Projectiles, BadTypesAndMissingBodiesAreLoggedNotFatal) {
   EXPECT_EQ(ProjectileManager::AddProjectile("Laser", {0, 0, 0}, {0, 0, 1}, HitData()), nullptr);
   EXPECT_TRUE(log.Contains("No entry \"Laser\""));
   // A shot whose body has no template.
-  CombatData::LookUp(&CombatData::LookUp(Data::SharedDict("Projectiles"), "Missile")->d(), "prefab")->s("NoSuchBody");
+  Data::SharedDict("Projectiles")->GetDict("Missile")->At("prefab").s("NoSuchBody");
   EXPECT_EQ(ProjectileManager::AddProjectile("Missile", {0, 0, 0}, {0, 0, 1}, HitData()), nullptr);
   EXPECT_TRUE(log.Contains("Prefabs/Projectiles/NoSuchBody_Prefab"));
   Frames(2);

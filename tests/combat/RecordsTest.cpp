@@ -41,10 +41,10 @@ TEST_F(RecordsData, EveryShotOfTheDataFillsByName) {
       EXPECT_TRUE(Resources::HasTemplate("Prefabs/Projectiles/" + p.prefab + "_Prefab")) << type;
     }
     if (p.explosion != "None") {
-      EXPECT_NE(CombatData::LookUp(Data::SharedDict("Explosions"), p.explosion), nullptr) << type;
+      EXPECT_NE(Data::SharedDict("Explosions")->Get(p.explosion), nullptr) << type;
     }
     if (p.areaDamage != "None") {
-      EXPECT_NE(CombatData::LookUp(Data::SharedDict("AreaDamage"), p.areaDamage), nullptr) << type;
+      EXPECT_NE(Data::SharedDict("AreaDamage")->Get(p.areaDamage), nullptr) << type;
     }
   }
 }

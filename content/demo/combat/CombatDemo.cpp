@@ -4,7 +4,7 @@
 
 #include "content/demo/combat/DemoCharacters.h"
 #include "engine/core/Log.h"
-#include "game/combat/DataLookup.h"
+#include "game/startup/GenericFunctionsScript.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -97,7 +97,7 @@ void BuildCombatDemoScene(World& world) {
     auto* fighter = gunner->AddComponent<DemoFighter>();
     fighter->enemy = false;
     auto data = std::make_shared<CharacterData>();
-    CombatData::Fill(Data::SharedDict("Characters"), "Gorsan", *data);
+    GenericFunctionsScript::ParseEntryToClass(Data::SharedDict("Characters"), "Gorsan", *data);
     fighter->Initialize("Gorsan", CONTROLLER::User, data, Facing({0, 0, 0}, 0.0f));
   }
 

@@ -1,7 +1,7 @@
 #include "game/combat/effects/AreaDamageManager.h"
 
 #include "engine/core/Log.h"
-#include "game/combat/DataLookup.h"
+#include "game/startup/GenericFunctionsScript.h"
 #include "engine/core/World.h"
 #include "game/characters/Character.h"
 #include "game/combat/DamageReceiver.h"
@@ -17,7 +17,7 @@ void AreaDamageManager::Initialize() { areaDamageHolder = FindOrCreateEffectsHol
 GameObject* AreaDamageManager::AddAreaDamage(const std::string& aSet, Vector3 aPosition, GameObject* aSender) {
   ++areaDamageCounter;
   AreaDamageData data;
-  if (!CombatData::Fill(Data::SharedDict("AreaDamage"), aSet, data)) {
+  if (!GenericFunctionsScript::ParseEntryToClass(Data::SharedDict("AreaDamage"), aSet, data)) {
     if (aSet != "None") Debug::LogWarning("[AreaDamageManager] No entry \"" + aSet + "\" under \"AreaDamage\"");
     return nullptr;
   }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "game/combat/DataLookup.h"
+#include "game/startup/GenericFunctionsScript.h"
 #include "game/combat/CameraShake.h"
 #include "game/combat/effects/EffectComponents.h"
 #include "game/combat/effects/EffectPlacement.h"
@@ -41,7 +41,7 @@ float ExplosionManager::ShakeAtDistance(float aDistance, float aRange, float aSh
 GameObject* ExplosionManager::AddExplosion(const std::string& anExplosion, Vector3 aPosition, bool aDelete) {
   ++explosionCounter;
   ExplosionData data;
-  if (!CombatData::Fill(Data::SharedDict("Explosions"), anExplosion, data) && anExplosion != "None") {
+  if (!GenericFunctionsScript::ParseEntryToClass(Data::SharedDict("Explosions"), anExplosion, data) && anExplosion != "None") {
     Debug::LogWarning("[ExplosionManager] No entry \"" + anExplosion + "\" under \"Explosions\"");
   }
   if (GameData::mobile && data.prefab == "ExplosionDeluxe") data.prefab = "ExplosionDefault";

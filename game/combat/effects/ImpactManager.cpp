@@ -1,7 +1,7 @@
 #include "game/combat/effects/ImpactManager.h"
 
 #include "engine/core/Log.h"
-#include "game/combat/DataLookup.h"
+#include "game/startup/GenericFunctionsScript.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/combat/effects/EffectComponents.h"
@@ -25,7 +25,7 @@ void ImpactManager::Initialize() {
 GameObject* ImpactManager::AddImpact(const std::string& anImpact, const HitData& aHitData, bool aDelete) {
   ++impactCounter;
   ImpactData data;
-  if (!CombatData::Fill(Data::SharedDict("Impacts"), anImpact, data) && anImpact != "None") {
+  if (!GenericFunctionsScript::ParseEntryToClass(Data::SharedDict("Impacts"), anImpact, data) && anImpact != "None") {
     Debug::LogWarning("[ImpactManager] No entry \"" + anImpact + "\" under \"Impacts\"");
   }
   if (data.prefab == "None") return nullptr;
