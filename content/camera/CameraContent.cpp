@@ -46,7 +46,7 @@ void RegisterCameraContent() {
                               [](GameObject* root) { BuildGameCamera(root, true); });
   Resources::RegisterTemplate("Prefabs/Cameras/DefaultCameraLQ",
                               [](GameObject* root) { BuildGameCamera(root, false); });
-  StoreSkyTextures();
+  RegisterSkyTextures();
 }
 
 }  // namespace content

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <map>
 
 #include "engine/math/Math.h"
 #include "engine/resources/Resources.h"
@@ -118,21 +117,20 @@ TexturePtr Paint(const SkyLook& look, int width, int height) {
 }  // namespace
 
 TexturePtr SkyTexture(const std::string& name) {
-  static std::map<std::string, TexturePtr> painted;
-  if (auto it = painted.find(name); it != painted.end()) return it->second;
-  for (const SkyLook& look : kLooks) {
-    if (name != look.name) continue;
-    TexturePtr t = Paint(look, 512, 256);
-    painted[name] = t;
-    return t;
-  }
+  for (const SkyLook& look : kLooks)
+    if (name == look.name) return Paint(look, 512, 256);
   return nullptr;
 }
 
-void StoreSkyTextures() {
-  for (const SkyLook& look : kLooks)
-    Resources::Store<Texture>(std::string("Textures/World/Skybox") + look.name + "_Texture",
-                              SkyTexture(look.name));
+void RegisterSkyTextures() {
+  // Painted on first load; the resources keep them.
+  Resources::SetLoader<Texture>([](const std::string& path) -> TexturePtr {
+    const std::string prefix = "Textures/World/Skybox", suffix = "_Texture";
+    if (path.size() <= prefix.size() + suffix.size() || path.rfind(prefix, 0) != 0 ||
+        path.compare(path.size() - suffix.size(), suffix.size(), suffix) != 0)
+      return nullptr;
+    return SkyTexture(path.substr(prefix.size(), path.size() - prefix.size() - suffix.size()));
+  }, "Sky");
 }
 
 }  // namespace content

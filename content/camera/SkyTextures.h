@@ -7,9 +7,9 @@
 
 namespace content {
 
-// "Day", "Dawn", "Dusk", "Overcast", "Storm", "Night"; null for another name.
+// "Day", "Dawn", "Dusk", "Overcast", "Storm", "Night", newly painted; null for another name.
 engine::TexturePtr SkyTexture(const std::string& name);
-// Puts every sky in the resource cache (again, after a cache reset).
-void StoreSkyTextures();
+// Makes "Textures/World/Skybox" + name + "_Texture" load the painted sky.
+void RegisterSkyTextures();
 
 }  // namespace content

@@ -1,6 +1,5 @@
 #include "content/city/City.h"
 
-#include "content/camera/SkyTextures.h"
 #include "content/city/BossMarkers.h"
 #include "content/city/CityAnchors.h"
 #include "content/city/CityAreas.h"
@@ -14,8 +13,6 @@ namespace content {
 
 void BuildCity(engine::World& world) {
   using namespace city;
-  // A cache reset may have dropped the skies; putting them back is cheap once painted.
-  StoreSkyTextures();
   BuildSunAndSky(world);
 
   CityGroups g;
