@@ -21,7 +21,7 @@ bool Dead(const Ref<GameObject>& o) { return !o || o->IsPendingDestroy(); }
 
 }  // namespace
 
-std::string PoolData::ComponentKindName(const Component& c) {
+const std::string& PoolData::ComponentKindName(const Component& c) {
   static std::unordered_map<std::type_index, std::string> names;
   std::type_index key(typeid(c));
   auto it = names.find(key);
@@ -103,7 +103,7 @@ void PoolData::ReturnObject(GameObject* aObject) {
   std::vector<Component*> strip;
   for (const auto& c : aObject->components()) {
     if (c->IsPendingDestroy()) continue;
-    const std::string kind = ComponentKindName(*c);
+    const std::string& kind = ComponentKindName(*c);
     if (std::find(ignoreComponents.begin(), ignoreComponents.end(), kind) == ignoreComponents.end())
       strip.push_back(c.get());
   }

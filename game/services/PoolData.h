@@ -28,6 +28,7 @@ class PoolData {
   void ReturnObject(engine::GameObject* aObject);
   void Destroy();
 
-  // The class name a component kind is known by in ignoreComponents ("Transform", ...).
-  static std::string ComponentKindName(const engine::Component& c);
+  // The class name a component kind is known by in ignoreComponents ("Transform", ...); made
+  // once per kind, since every return asks it for every component.
+  static const std::string& ComponentKindName(const engine::Component& c);
 };

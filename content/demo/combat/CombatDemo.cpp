@@ -58,7 +58,7 @@ SpawnData Facing(Vector3 at, float yaw) {
 
 void BuildCombatDemoScene(World& world) {
   if (!GameDataTexts::EnsureLoaded()) return;
-  if (!Scripts::audioManager) Scripts::audioManager = new AudioManager();
+  if (!Scripts::audioManager) Scripts::Initialize();
   if (!CharacterManager::HasKind("Enemy"))
     CharacterManager::RegisterKind("Enemy", [](GameObject* go) -> Character* { return go->AddComponent<DemoFighter>(); });
   if (!CharacterManager::HasKind("Boss"))
