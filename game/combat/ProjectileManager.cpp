@@ -171,6 +171,7 @@ ProjectileManager::KIND ProjectileManager::KindOf(const std::string& aType) {
   static const std::unordered_map<std::string, KIND> kinds = {
       {"DefaultBullet", KIND::DefaultBullet}, {"FiftyCaliber", KIND::DefaultBullet},
       {"EnemyBullet", KIND::DefaultBullet},   {"Remington", KIND::DefaultBullet},
+      {"EnemyPellet", KIND::DefaultBullet},   {"EnemyRocket", KIND::Rocket},
       {"DesertEagle", KIND::DefaultBullet},   {"Magnum", KIND::DefaultBullet},
       {"AK47", KIND::DefaultBullet},          {"HelicopterBullet", KIND::DefaultBullet},
       {"Missile", KIND::Missile},             {"F22Missile", KIND::F22Missile},

@@ -1,5 +1,6 @@
 #include "game/startup/GameTypes.h"
 
+#include "game/characters/EnemyTypes.h"
 #include "game/characters/GorsanTypes.h"
 #include "game/combat/CombatTypes.h"
 
@@ -10,4 +11,5 @@ void GameTypes::RegisterAll() {
   // Subsystems add their Register...Types() calls here as they arrive.
   RegisterCombatTypes();
   RegisterHeroTypes();
+  gorsan::RegisterEnemyTypes();
 }

@@ -27,6 +27,7 @@
 #include "game/startup/Loader.h"
 #include "game/startup/Scripts.h"
 #include "game/startup/GameDataTexts.h"
+#include "game/startup/GameTypes.h"
 #include "game/missions/MissionManager.h"
 
 namespace content {
@@ -59,10 +60,7 @@ SpawnData Facing(Vector3 at, float yaw) {
 void BuildCombatDemoScene(World& world) {
   if (!GameDataTexts::EnsureLoaded()) return;
   if (!Scripts::audioManager) Scripts::Initialize();
-  if (!CharacterManager::HasKind("Enemy"))
-    CharacterManager::RegisterKind("Enemy", [](GameObject* go) -> Character* { return go->AddComponent<DemoFighter>(); });
-  if (!CharacterManager::HasKind("Boss"))
-    CharacterManager::RegisterKind("Boss", [](GameObject* go) -> Character* { return go->AddComponent<DemoFighter>(); });
+  GameTypes::RegisterAll();
 
   MissionManager::InitializeManagers();
 
@@ -107,6 +105,8 @@ void BuildCombatDemoScene(World& world) {
   const Vector3 spots[] = {{-3.0f, 0, 22}, {-1.0f, 0, 24}, {1.5f, 0, 23}, {3.5f, 0, 25},
                            {-4.5f, 0, 26}, {0.5f, 0, 27}, {2.5f, 0, 28.5f}};
   for (int i = 0; i < 7; ++i) CharacterManager::AddCharacter(types[i], CONTROLLER::AI, Facing(spots[i], 180.0f));
+  // They stand for the rockets: no hunting in the demo.
+  CharacterManager::AllowInputEnemies(false);
 
   auto crateMat = Lit("Crate", {0.6f, 0.44f, 0.26f});
   const Vector3 crates[] = {{-0.5f, 0.5f, 25.5f}, {0.6f, 0.5f, 25.7f}, {0.0f, 1.5f, 25.6f},

@@ -1,0 +1,42 @@
+#pragma once
+// Where enemies reach the mission layer that is built on top of them: the player's body, kill
+// reports, death spawners and dropped pick-ups. Each owner fills its hook; with an empty hook an
+// enemy still hunts the hero (read from the registry) and a kill reports nowhere.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "game/missions/TargetData.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace gorsan {
+
+struct EnemyLinks {
+  // TargetManager.GetTargetData(asking object).
+  static inline std::function<TargetData(engine::GameObject*)> targetData;
+  // MissionManager.ProcessTarget(type, score).
+  static inline std::function<void(const std::string&, int)> processTarget;
+  // SpawnerManager.AddSpawners(position, list).
+  static inline std::function<void(engine::Vector3, const std::vector<std::string>&)> addSpawners;
+  // PickUpManager.AddPickUps(position, list).
+  static inline std::function<void(engine::Vector3, const std::vector<std::string>&)> addPickUps;
+
+  // The hero's body as the target, for scenes without the mission layer.
+  static TargetData HeroTarget(engine::GameObject* anObject);
+  static TargetData GetTargetData(engine::GameObject* anObject) {
+    return targetData ? targetData(anObject) : HeroTarget(anObject);
+  }
+
+  static void Reset() {
+    targetData = nullptr;
+    processTarget = nullptr;
+    addSpawners = nullptr;
+    addPickUps = nullptr;
+  }
+};
+
+}  // namespace gorsan
