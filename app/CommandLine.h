@@ -26,7 +26,9 @@ struct CommandLine {
   bool cameraTest = false;
   bool help = false;
 
-  // False with a message for a bad argument.
+  // False with a message for a bad argument: an unknown flag, a number out of its range (see
+  // Usage), a folder where a file is expected, a file to write in a folder that does not exist.
   bool Parse(int argc, char** argv, std::string& error);
+  bool CheckPaths(std::string& error) const;
   static const char* Usage();
 };

@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/LogFile.h"
 #include "content/GameContent.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/PrintableText.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -34,6 +36,7 @@ using namespace engine;
 #endif
 
 struct GameApp::Impl {
+  LogFile logFile;  // first in, last out: it sees every line of the teardown
   std::unique_ptr<World> world;
   InputModule input;
   std::unique_ptr<PhysicsModule> physics;
@@ -42,8 +45,6 @@ struct GameApp::Impl {
   std::unique_ptr<RenderModule> render;
   std::unique_ptr<ScriptedInput> script;
   std::unique_ptr<InputRecorder> recorder;
-  std::FILE* logFile = nullptr;
-  int logSink = 0;
   bool sdlUp = false;
   int width = 0, height = 0;
   std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
@@ -60,8 +61,6 @@ struct GameApp::Impl {
     ui.reset();
     physics.reset();
     world.reset();
-    if (logSink) Debug::RemoveSink(logSink);
-    if (logFile) std::fclose(logFile);
     if (sdlUp) SDL_Quit();
   }
 };
@@ -81,17 +80,10 @@ std::string DataErrorText(const DataTextError& e) {
 bool GameApp::Start(std::string& error) {
   Impl& m = *impl_;
   if (!options_.logFile.empty()) {
-    m.logFile = std::fopen(options_.logFile.c_str(), "w");
-    if (!m.logFile) {
-      error = "cannot write the log " + options_.logFile;
+    if (!m.logFile.Open(options_.logFile, error)) {
       exitCode_ = 2;
       return false;
     }
-    std::FILE* f = m.logFile;
-    m.logSink = Debug::AddSink([f](LogLevel level, std::string_view text) {
-      const char* prefix = level == LogLevel::Error ? "Error: " : level == LogLevel::Warning ? "Warning: " : "";
-      std::fprintf(f, "%s%.*s\n", prefix, int(text.size()), text.data());
-    });
   }
 
   if (!options_.replayFile.empty() || !options_.inputFile.empty()) {
@@ -174,6 +166,27 @@ bool GameApp::Start(std::string& error) {
   return true;
 }
 
+bool GameApp::RunIsOver() const {
+  const Impl& m = *impl_;
+  if (m.world->quitRequested) return true;
+  if (options_.frames && Time::frameCount >= *options_.frames) return true;
+  if (options_.seconds && Time::unscaledTime + 1e-6f >= *options_.seconds) return true;
+  return !options_.replayFile.empty() && m.script && m.script->finished(Time::frameCount);
+}
+
+void GameApp::CheckScreenshots() {
+  const int requested = int(options_.screenshots.size());
+  const int written = impl_->render->screenshotsWritten();
+  if (written >= requested) return;
+  // A run asked for pictures and did not make them all: that is a failed run.
+  std::string msg = "[GameApp] " + std::to_string(requested - written) + " of " + std::to_string(requested) +
+                    " requested screenshots were not written (the run ended at frame " +
+                    std::to_string(Time::frameCount) + ")";
+  std::fprintf(stderr, "gorsan: %s\n", msg.c_str());
+  Debug::LogError(msg);
+  if (exitCode_ == 0) exitCode_ = 1;
+}
+
 bool GameApp::RunFrame() {
   Impl& m = *impl_;
   if (m.sdlUp) {
@@ -199,15 +212,15 @@ bool GameApp::RunFrame() {
   try {
     m.world->RunFrame(dt);
   } catch (const DataTextError& e) {
-    std::fprintf(stderr, "gorsan: %s\n", DataErrorText(e).c_str());
+    std::fprintf(stderr, "gorsan: %s\n", PrintableText(DataErrorText(e)).c_str());
     Debug::LogError(DataErrorText(e));
     exitCode_ = 1;
     return false;
   }
-  if (m.world->quitRequested) return false;
-  if (options_.frames && Time::frameCount >= *options_.frames) return false;
-  if (options_.seconds && Time::unscaledTime + 1e-6f >= *options_.seconds) return false;
-  if (!options_.replayFile.empty() && m.script && m.script->finished(Time::frameCount)) return false;
+  if (RunIsOver()) {
+    CheckScreenshots();
+    return false;
+  }
   // Windowed without v-sync pacing: keep to the target frame rate.
   if (!options_.headless && Application::targetFrameRate > 0) {
     auto frameEnd = m.last + std::chrono::duration<float>(1.0f / float(Application::targetFrameRate));

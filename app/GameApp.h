@@ -18,6 +18,9 @@ class GameApp {
   int exitCode() const { return exitCode_; }
 
  private:
+  bool RunIsOver() const;
+  void CheckScreenshots();
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
   CommandLine options_;

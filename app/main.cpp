@@ -1,12 +1,13 @@
 #include <cstdio>
 
 #include "app/GameApp.h"
+#include "engine/core/PrintableText.h"
 
 int main(int argc, char** argv) {
   CommandLine options;
   std::string error;
   if (!options.Parse(argc, argv, error)) {
-    std::fprintf(stderr, "gorsan: %s\n%s", error.c_str(), CommandLine::Usage());
+    std::fprintf(stderr, "gorsan: %s\n%s", engine::PrintableText(error).c_str(), CommandLine::Usage());
     return 2;
   }
   if (options.help) {
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
   }
   GameApp app(options);
   if (!app.Start(error)) {
-    std::fprintf(stderr, "gorsan: %s\n", error.c_str());
+    std::fprintf(stderr, "gorsan: %s\n", engine::PrintableText(error).c_str());
     return app.exitCode() ? app.exitCode() : 1;
   }
   while (app.RunFrame()) {

@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/PrintableText.h"
+
 #include <cstdio>
 #include <utility>
 
@@ -34,7 +36,14 @@ const char* Prefix(LogLevel level) {
 
 void Debug::Write(LogLevel level, std::string_view text) {
   LogState& s = State();
-  if (s.console) std::fprintf(stderr, "%s%.*s\n", Prefix(level), int(text.size()), text.data());
+  if (s.console) {
+    if (IsPrintableText(text)) {
+      std::fprintf(stderr, "%s%.*s\n", Prefix(level), int(text.size()), text.data());
+    } else {
+      const std::string shown = PrintableText(text);
+      std::fprintf(stderr, "%s%s\n", Prefix(level), shown.c_str());
+    }
+  }
   // A sink may add or remove sinks; walk a copy of the ids.
   for (size_t i = 0; i < s.sinks.size(); ++i) s.sinks[i].sink(level, text);
 }

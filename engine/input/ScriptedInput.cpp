@@ -99,8 +99,9 @@ bool ScriptedInput::LoadText(std::string_view text, const std::string& fileName,
       if (f < frame && !byTime) return fail("frame " + std::to_string(f) + " comes after frame " + std::to_string(frame));
       if (w.size() == 4) {
         double dt = 0.0;
-        if (w[2] != "dt" || !ParseDouble(w[3], dt) || dt < 0.0)
-          return fail("expected \"frame N dt SECONDS\" with SECONDS of 0 or more");
+        if (w[2] != "dt" || !ParseDouble(w[3], dt) || dt < 0.0 || dt > kMaxFrameSeconds)
+          return fail("expected \"frame N dt SECONDS\" with SECONDS from 0 to " +
+                      std::to_string(int(kMaxFrameSeconds)));
         if (size_t(f) != deltas.size() + 1)
           return fail("recorded frames must be numbered 1, 2, 3, ... without gaps");
         deltas.push_back(float(dt));

@@ -14,6 +14,10 @@ namespace engine {
 
 class ScriptedInput {
  public:
+  // The longest frame a recording may give ("frame N dt SECONDS"): a real frame that stalled is
+  // still shorter, and a longer one would make the whole run one step.
+  static constexpr double kMaxFrameSeconds = 60.0;
+
   // Reads a script; on a broken line logs "[ScriptedInput] FILE:LINE: message", fills `error`
   // the same way and returns false, keeping whatever was loaded before.
   bool Load(const std::string& path, std::string* error = nullptr);

@@ -215,9 +215,10 @@ void RenderModule::TakeScreenshots() {
       continue;
     }
     if (px.empty() && !gl_->ReadPixels(px, w, h)) return;
-    if (WritePNG(it->path, px, w, h))
+    if (WritePNG(it->path, px, w, h)) {
       Debug::Log("[Render] screenshot " + it->path);
-    else
+      ++screenshotsWritten_;
+    } else
       Debug::LogError("[Render] cannot write " + it->path);
     it = shots_.erase(it);
   }

@@ -71,6 +71,8 @@ class RenderModule : public EngineModule {
   // On a headless null module requested before the first frame, an offscreen GL context is
   // made; if that fails the request is logged and dropped.
   void RequestScreenshot(int frame, std::string path);
+  // How many requested screenshots were written so far.
+  int screenshotsWritten() const { return screenshotsWritten_; }
   // Reads the last drawn frame (RGBA8, rows from the top). False in the null back end.
   bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height);
   static bool WritePNG(const std::string& path, const std::vector<uint8_t>& rgba, int w, int h);
@@ -102,6 +104,7 @@ class RenderModule : public EngineModule {
     std::string path;
   };
   std::vector<Shot> shots_;
+  int screenshotsWritten_ = 0;
   bool framesStarted_ = false;
   double lastFrameTicks_ = 0;
 };

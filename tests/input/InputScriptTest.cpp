@@ -95,6 +95,10 @@ TEST(ScriptedInputTest, ABrokenScriptNamesFileAndLineAndKeepsWhatWasLoaded) {
       {"frame 0\n", "bad.txt:1: expected \"frame N\""},
       {"frame 1 dt 0.1\nframe 3 dt 0.1\n", "bad.txt:2: recorded frames must be numbered"},
       {"seed -4\n", "bad.txt:1: expected \"seed NUMBER\""},
+      {"frame 1 dt 1e300\n", "bad.txt:1: expected \"frame N dt SECONDS\" with SECONDS from 0 to 60"},
+      {"frame 1 dt 61\n", "bad.txt:1: expected \"frame N dt SECONDS\" with SECONDS from 0 to 60"},
+      {"frame 1 dt nan\n", "bad.txt:1: expected \"frame N dt SECONDS\""},
+      {"at inf\n", "bad.txt:1: expected \"at SECONDS\""},
   };
   for (const auto& c : cases) {
     std::string error;

@@ -78,6 +78,28 @@ record-replay)
   grep -q -F "[LevelScript] Awake()" "$work/a.log" || fail "the recorded run did not reach the game"
   cmp -s "$work/a.log" "$work/b.log" || fail "replay log differs: $(diff "$work/a.log" "$work/b.log" | head)"
   ;;
+screenshot-missed)
+  # Asked for a frame the run never reaches: the run fails and says so.
+  run "$work/run.log" "$work/save" --seconds 1 --screenshot 500:"$work/late.png"
+  code=$?
+  [ $code -ne 0 ] || fail "a run without its screenshot exited 0"
+  grep -q "1 of 1 requested screenshots were not written" "$work/stderr" || fail "not said: $(cat "$work/stderr")"
+  [ ! -e "$work/late.png" ] || fail "the screenshot exists"
+  ;;
+log-on-crash)
+  # Real frame times, so the run lasts; the log must fill while it runs, and survive a kill.
+  "$gorsan" --headless --seconds 60 --seed 7 --log "$work/run.log" --save-dir "$work/save" \
+    > /dev/null 2>&1 &
+  pid=$!
+  for _ in $(seq 1 200); do
+    grep -q -F "[LevelScript] Awake()" "$work/run.log" 2> /dev/null && break
+    sleep 0.1
+  done
+  kill -KILL $pid 2> /dev/null
+  wait $pid 2> /dev/null
+  grep -q -F "[LevelScript] Awake()" "$work/run.log" || fail "the log was empty while the game ran"
+  [ -z "$(tail -c 1 "$work/run.log")" ] || fail "the last line was cut"
+  ;;
 *) fail "unknown case" ;;
 esac
 echo "ok ($case_name)"
