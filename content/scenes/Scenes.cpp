@@ -1,5 +1,6 @@
 #include "content/scenes/Scenes.h"
 #include "content/sandbox/SandboxScene.h"
+#include "content/side/SideContent.h"
 
 #include "engine/core/World.h"
 
@@ -11,6 +12,7 @@ void RegisterScenes(engine::World& world) {
   world.RegisterScene("CityHub", 2, BuildCityHubScene);
   world.RegisterScene("Game", 3, BuildGameScene);
   world.RegisterScene("Sandbox", 10, BuildSandboxScene);
+  side::RegisterSideScenes(world);
 }
 
 }  // namespace content

@@ -1,0 +1,15 @@
+#include "content/side/SideContent.h"
+
+#include "content/side/shooter/ShooterPrefabs.h"
+#include "content/side/shooter/ShooterScene.h"
+#include "engine/core/World.h"
+#include "game/side/common/SideScenes.h"
+
+namespace content::side {
+
+void RegisterSideScenes(engine::World& world) {
+  RegisterShooterPrefabs();
+  world.RegisterScene(gorsan::SideScenes::WaveShooter, 20, BuildWaveShooterScene);
+}
+
+}  // namespace content::side

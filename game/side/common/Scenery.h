@@ -1,0 +1,26 @@
+#pragma once
+// Moving backdrops: a texture that scrolls, and objects that drift and come round again.
+#include "engine/core/Behaviour.h"
+#include "engine/render/Material.h"
+
+namespace gorsan {
+
+class ScrollingTexture final : public engine::Behaviour {
+  GORSAN_CLONEABLE(ScrollingTexture)
+ public:
+  engine::MaterialPtr material;
+  engine::Vector2 speed{0.0f, -0.05f};  // texture repeats per second
+  void Update() override;
+};
+
+// Drifts at `velocity` and jumps back by `wrapLength` along it once it passed `wrapAt` (on z).
+class DriftAndWrap final : public engine::Behaviour {
+  GORSAN_CLONEABLE(DriftAndWrap)
+ public:
+  engine::Vector3 velocity{0, 0, -4};
+  float wrapAt = -40.0f;
+  float wrapLength = 80.0f;
+  void Update() override;
+};
+
+}  // namespace gorsan
