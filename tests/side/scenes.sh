@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Scripted runs of the side scenes: scenes.sh CASE GORSAN RUNS_DIR
+set -u
+case_name=$1 gorsan=$2 runs=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL ($case_name): $*"; [ -f "$work/run.log" ] && tail -n 40 "$work/run.log"; exit 1; }
+
+run() {  # run SCENE SECONDS SCRIPT
+  "$gorsan" --headless --fixed-dt 0.02 --seed 7 --log "$work/run.log" --save-dir "$work/save" \
+    --scene "$1" --seconds "$2" --input "$runs/$3" > "$work/stdout" 2> "$work/stderr" || fail "exit code $?"
+}
+
+# Each fragment must appear after the one before it.
+in_order() {
+  local from=0 line
+  for f in "$@"; do
+    line=$(tail -n +$((from + 1)) "$work/run.log" | grep -n -F -m1 -- "$f" | cut -d: -f1)
+    [ -n "$line" ] || fail "missing after line $from: $f"
+    from=$((from + line))
+  done
+}
+absent() { ! grep -q -F -- "$1" "$work/run.log" || fail "unexpected: $(grep -F -m1 -- "$1" "$work/run.log")"; }
+
+case $case_name in
+shooter)
+  run WaveShooter 24 shooter.txt
+  in_order "[WaveShooter] Scene built" "[ShootExampleManager] Wave 1 started" "shot down" \
+    "[ShootExampleManager] Wave 2 started" "shot down" "[ShootExampleManager] Wave 3 started" \
+    "[ShootExampleManager] Wave 1 started (4 so far"
+  absent "[Airplane] Shot down"
+  absent "Error"
+  ;;
+*) fail "no such case" ;;
+esac
