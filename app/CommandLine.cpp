@@ -67,13 +67,14 @@ const char* CommandLine::Usage() {
   return "gorsan [--headless] [--frames N | --seconds S] [--fixed-dt S] [--input FILE]\n"
          "       [--record FILE] [--replay FILE] [--scene NAME] [--log FILE]\n"
          "       [--screenshot FRAME:PATH]... [--save-dir DIR] [--data-dir DIR] [--seed N]\n"
-         "       [--width W] [--height H] [--fullscreen] [--camera-test]\n"
+         "       [--width W] [--height H] [--fullscreen] [--camera-test] [--mission N]\n"
          "  --frames N        0 to 100000000\n"
          "  --seconds S       0 to 1000000\n"
          "  --fixed-dt S      0.0001 to 1\n"
          "  --width, --height 16 to 16384 pixels\n"
          "  --screenshot      FRAME from 1 (and at most --frames), PATH in an existing folder\n"
-         "  --seed N          0 to 18446744073709551615\n";
+         "  --seed N          0 to 18446744073709551615\n"
+         "  --mission N       1 to 1000: straight into mission N after start-up\n";
 }
 
 bool CommandLine::Parse(int argc, char** argv, std::string& error) {
@@ -134,6 +135,10 @@ bool CommandLine::Parse(int argc, char** argv, std::string& error) {
       uint64_t n;
       if (!value(v) || !ParseWhole(v, n)) return fail("--seed takes a whole number from 0 to 18446744073709551615");
       seed = n;
+    } else if (a == "--mission") {
+      long long n;
+      if (!whole(1, 1000, n)) return false;
+      mission = int(n);
     } else if (a == "--width" || a == "--height") {
       long long n;
       if (!whole(kMinSize, kMaxSize, n)) return false;

@@ -24,6 +24,8 @@ struct CommandLine {
   int width = 1280, height = 720;
   bool fullscreen = false;
   bool cameraTest = false;
+  // Straight into this mission after start-up, past the menus.
+  std::optional<int> mission;
   bool help = false;
 
   // False with a message for a bad argument: an unknown flag, a number out of its range (see

@@ -27,7 +27,9 @@
 #include "engine/resources/SettingsStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIModule.h"
+#include "game/missions/MissionManager.h"
 #include "game/startup/DataTypes.h"
+#include "game/startup/LevelScript.h"
 
 using namespace engine;
 
@@ -64,6 +66,16 @@ struct GameApp::Impl {
     if (sdlUp) SDL_Quit();
   }
 };
+
+namespace {
+
+bool MissionEnded() {
+  using gorsan::MissionState;
+  MissionState s = MissionManager::missionState;
+  return s == MissionState::Completed || s == MissionState::Failed || s == MissionState::Aborted;
+}
+
+}  // namespace
 
 GameApp::GameApp(CommandLine options) : impl_(std::make_unique<Impl>()), options_(std::move(options)) {}
 GameApp::~GameApp() = default;
@@ -147,6 +159,7 @@ bool GameApp::Start(std::string& error) {
   m.height = options_.height;
   content::RegisterGameContent(*m.world);
   content::cameraTestRequested = options_.cameraTest;
+  LevelScript::directMission = options_.mission.value_or(0);
 
   std::string first = options_.scene.empty() ? "StartUp" : options_.scene;
   if (!m.world->IsSceneRegistered(first)) {
@@ -169,6 +182,8 @@ bool GameApp::Start(std::string& error) {
 bool GameApp::RunIsOver() const {
   const Impl& m = *impl_;
   if (m.world->quitRequested) return true;
+  // A mission asked for headless is the whole run.
+  if (options_.mission && options_.headless && MissionEnded()) return true;
   if (options_.frames && Time::frameCount >= *options_.frames) return true;
   if (options_.seconds && Time::unscaledTime + 1e-6f >= *options_.seconds) return true;
   return !options_.replayFile.empty() && m.script && m.script->finished(Time::frameCount);

@@ -7,5 +7,17 @@ class MedalsBaseManager {
 
 class MedalsManager : public MedalsBaseManager {
  public:
+  enum Medal {
+    FIRSTBLOOD = 1,
+    MANDOWN = 2,
+    REDBARRELRAGE = 3,
+    THEPROFESSIONAL = 4,
+    TANKBUSTER = 5,
+    THEBUTCHER = 6,
+    DESTROYEROFWORLDS = 7,
+    POSTMAN = 8,
+    MISSIONMASTER = 9,
+    MONEYMAN = 10,
+  };
   MedalsManager() = default;
 };

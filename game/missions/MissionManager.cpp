@@ -11,6 +11,8 @@
 #include "game/combat/weapons/WeaponManager.h"
 #include "game/services/PoolManager.h"
 
+namespace gorsan {
+
 using engine::Debug;
 
 void MissionManager::LoadMissionProgress(const std::string& text) {
@@ -19,7 +21,7 @@ void MissionManager::LoadMissionProgress(const std::string& text) {
   std::string json = text;
   for (char& c : json)
     if (c == '.') c = ',';
-  auto j = nlohmann::json::parse(json, nullptr, false);
+  auto j = nlohmann::ordered_json::parse(json, nullptr, false);
   if (j.is_discarded()) {
     Debug::LogWarning("[MissionManager] LoadMissionProgress: the saved progress is not JSON");
     return;
@@ -43,10 +45,6 @@ void MissionManager::LoadMissionProgress(const std::string& text) {
   }
 }
 
-void MissionManager::SetupMission(int mission) {
-  Debug::Log("[MissionManager] SetupMission(" + std::to_string(mission) + ")");
-}
-
 void MissionManager::InitializeManagers() {
   Debug::Log("[MissionManager] InitalizeManagers()");
   // Vehicles, pick-ups, spawners and destructibles join this order as they arrive.
@@ -60,6 +58,13 @@ void MissionManager::InitializeManagers() {
 }
 
 void MissionManager::Reset() {
-  missionInProgress = false;
+  missionHolder.reset();
+  missionScript.reset();
+  missionData = MissionData();
   missionProgress.clear();
+  targetProgress.clear();
+  missionInProgress = false;
+  missionState = MissionState::None;
 }
+
+}  // namespace gorsan

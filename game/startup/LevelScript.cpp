@@ -35,6 +35,14 @@ void LevelScript::Awake() {
   CameraManager::AddCamera();
 }
 
+void LevelScript::Start() {
+  if (directMission <= 0) return;
+  Data::scene = "Level";
+  GameData::mission = directMission;
+  StartLevel();
+  MissionManager::StartMission();
+}
+
 void LevelScript::Update() {
   if (Scripts::audioManager) Scripts::audioManager->Update();
   if (acceptUserInput && Scripts::inputManager) Scripts::inputManager->Update();

@@ -8,6 +8,7 @@ class LevelScript : public engine::Behaviour {
   GORSAN_CLONEABLE(LevelScript)
  public:
   void Awake() override;
+  void Start() override;
   void Update() override;
   void OnDestroy() override;
 
@@ -19,6 +20,10 @@ class LevelScript : public engine::Behaviour {
   void QuitGame();
   void LevelComplete();
   void LoadApplicationLevel(const std::string& scene);
+
+  // A mission asked for on the command line: set up and started at once, past the menus and
+  // the get-ready sequence. 0: none.
+  static inline int directMission = 0;
 
   bool acceptUserInput = false;
   float pTimeScale = 1.0f;

@@ -1,0 +1,48 @@
+#pragma once
+// Where a mission reaches the subsystems built above it (the HUD, the results panels, the
+// medals, the vehicles). Each owner fills its hook; an empty hook is skipped.
+#include <functional>
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+
+namespace gorsan {
+
+struct MissionLinks {
+  // GamePanel.PickUp(name, value): the HUD's notice of a gain ("Score", a pick-up kind).
+  static inline std::function<void(const std::string&, int)> hudPickUp;
+  // The HUD counts a kill for the kill streak.
+  static inline std::function<void()> killStreak;
+  // MedalsManager.UpdateMedal(n, value); `onlyIfNotObtained` is handled by the medals.
+  static inline std::function<void(int medal, int value)> updateMedal;
+  // InterfaceScript.Results / GameOver.
+  static inline std::function<void()> results;
+  static inline std::function<void()> gameOver;
+  // The vehicle framework: register placed vehicles below an object (with AI controllers or
+  // none), switch them on and off with the mission, reset them when it ends.
+  static inline std::function<void(engine::GameObject* holder, bool aiControllers)> registerVehicles;
+  static inline std::function<void(bool)> setVehiclesActive;
+  static inline std::function<void()> resetVehicles;
+  // The destructibles: register the props below an object ("Dynamic", "Building").
+  static inline std::function<void(engine::GameObject* holder, const std::string& type,
+                                   const std::string& exclude, bool reparent)>
+      registerDestructibles;
+  static inline std::function<void()> initializeShopItems;
+
+  static void Reset() {
+    hudPickUp = nullptr;
+    killStreak = nullptr;
+    updateMedal = nullptr;
+    results = nullptr;
+    gameOver = nullptr;
+    registerVehicles = nullptr;
+    setVehiclesActive = nullptr;
+    resetVehicles = nullptr;
+    registerDestructibles = nullptr;
+    initializeShopItems = nullptr;
+  }
+};
+
+}  // namespace gorsan
