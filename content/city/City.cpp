@@ -6,6 +6,7 @@
 #include "content/city/CityBuildings.h"
 #include "content/city/CityGround.h"
 #include "content/city/CityProps.h"
+#include "content/city/LevelBounds.h"
 #include "content/city/TriggerVolumes.h"
 #include "engine/core/World.h"
 
@@ -34,6 +35,8 @@ void BuildCity(engine::World& world) {
   BuildSpawnAndMissionGroups(world);
   BuildBossMarkers(world);
   BuildTriggerVolumes(world);
+  // The edge of the ground (and out at sea) holds the hero and the vehicles.
+  BuildLevelBounds(world, -690.0f, 690.0f, -690.0f, kHarbourEdge + 300.0f);
 }
 
 }  // namespace content

@@ -222,7 +222,8 @@ int BuildBlock(World& world, GameObject* parent, int bx, int bz, int firstNumber
           height = r.Range(7.5f, 16.0f);
           break;
       }
-      const float gap = 1.2f;  // alleys between neighbours
+      // A seam between neighbours, too narrow for anyone to squeeze into.
+      const float gap = 0.4f;
       Add(x + (s > 0 ? gap * 0.5f : 0), z + (p > 0 ? gap * 0.5f : 0),
           x + sw - (s < strips - 1 ? gap * 0.5f : 0), z + pd - (p < parts - 1 ? gap * 0.5f : 0), height, style);
       z += pd;

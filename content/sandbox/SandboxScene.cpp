@@ -7,6 +7,7 @@
 #include "content/figures/FigureBuilder.h"
 #include "content/sandbox/SandboxDirector.h"
 #include "content/sandbox/SandboxTarget.h"
+#include "content/city/LevelBounds.h"
 #include "content/textures/CityTextures.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -96,9 +97,16 @@ void Street(World& world) {
       Block(world, "Building", {x, height * 0.5f, z + width * 0.5f}, {10, height, width}, facade, Layers::Buildings);
       Block(world, "RoofEdge", {x, height + 0.25f, z + width * 0.5f}, {10.4f, 0.5f, width + 0.4f}, roof,
             Layers::Buildings);
-      z += width + 1.0f;
+      // A seam between houses, too narrow for the hero to slip out through.
+      z += width + 0.3f;
     }
   }
+  // The street is the level: walls close its ends, and invisible ones behind the houses and
+  // above the roofs hold the hero in (the ground goes on only for the look of it).
+  auto endWall = Material::Create("EndWall", Color::FromBytes(120, 115, 110));
+  Block(world, "EndWallSouth", {0.0f, 4.0f, -21.0f}, {18.0f, 8.0f, 1.0f}, endWall, Layers::Default);
+  Block(world, "EndWallNorth", {0.0f, 4.0f, 133.0f}, {18.0f, 8.0f, 1.0f}, endWall, Layers::Default);
+  BuildLevelBounds(world, -19.0f, 19.0f, -21.5f, 133.5f);
   // Cover to jump on and a wall to fly over.
   auto crate = Material::Create("Crate", Color::FromBytes(150, 110, 60));
   Block(world, "Crate", {3.0f, 0.6f, 6.0f}, {1.2f, 1.2f, 1.2f}, crate, Layers::Default);

@@ -15,7 +15,7 @@ void SandboxTarget::Setup(float aHealth) {
   characterData->AI = true;
   auto* capsule = gameObject()->AddComponent<CapsuleCollider>();
   capsule->set_center({0.0f, 0.9f, 0.0f});
-  capsule->set_radius(0.3f);
+  capsule->set_radius(CapsuleRadius);
   capsule->set_height(1.8f);
   animator = gameObject()->GetComponent<Animator>();
 }

@@ -20,7 +20,7 @@ void Character::Initialize(const std::string& aType, CONTROLLER, std::shared_ptr
   if (!capsule) capsule = go->AddComponent<CharacterController>();
   capsule->set_center(Vector3(0.0f, 1.01f, 0.0f));
   capsule->slopeLimit = 90.0f;
-  capsule->set_radius(0.25f);
+  capsule->set_radius(CapsuleRadius);
   capsule->set_height(1.85f);
   characterController = capsule;
 

@@ -24,6 +24,10 @@ class Character : public engine::Behaviour {
  public:
   Character() = default;
 
+  // Wide enough for the figure's shoulders and the gun held out, so two characters meeting
+  // stop body to body instead of standing inside each other.
+  static constexpr float CapsuleRadius = 0.35f;
+
   bool allowInput = false;
   std::string type;
   std::shared_ptr<CharacterData> characterData = std::make_shared<CharacterData>();

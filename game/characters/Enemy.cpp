@@ -43,7 +43,7 @@ void Enemy::InitializeSpecific() {
   if (CharacterController* capsule = characterController.get()) {
     capsule->set_center(Vector3(0.0f, 1.07f, 0.0f));
     capsule->slopeLimit = 45.0f;
-    capsule->set_radius(0.25f);
+    capsule->set_radius(CapsuleRadius);
     capsule->set_height(2.0f);
   }
   if (CharacterMotor* motor = characterMotor.get()) motor->jumping.enabled = false;

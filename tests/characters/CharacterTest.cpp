@@ -76,7 +76,7 @@ TEST_F(Characters, CreatedEnemyIsTunedPlacedAndParented) {
   EXPECT_NEAR(body->transform()->eulerAngles().y, 90.0f, 1e-2f);
   ASSERT_NE(c->characterController.get(), nullptr);
   EXPECT_EQ(c->characterController->center(), Vector3(0, 1.01f, 0));
-  EXPECT_EQ(c->characterController->radius(), 0.25f);
+  EXPECT_EQ(c->characterController->radius(), Character::CapsuleRadius);
   EXPECT_EQ(c->characterController->height(), 1.85f);
   EXPECT_EQ(c->characterController->slopeLimit, 90.0f);
   CharacterMotor* m = c->characterMotor.get();

@@ -2,11 +2,15 @@
 // ledge, the aim before the first shot, and death (fall or fling, drops, the kill reported once).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/core/Layers.h"
+#include "engine/input/VirtualInput.h"
+#include "game/startup/Scripts.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/characters/CharacterEnemyInput.h"
 #include "game/characters/CharacterManager.h"
@@ -252,6 +256,78 @@ TEST_F(EnemyTest, DeathDropsThePickUpsAndFiresTheSpawnersWhereItFell) {
   EXPECT_EQ(spawned, std::vector<std::string>{"Reinforcements"});
   EXPECT_NEAR(at.x, 3.0f, 0.01f);
   EXPECT_NEAR(at.z, 4.0f, 0.01f);
+}
+
+}  // namespace
+}  // namespace hero_test
+
+namespace hero_test {
+namespace {
+
+TEST_F(EnemyTest, TheHeroStopsBodyToBodyAtAnEnemy) {
+  Floor();
+  Gorsan* hero = BuildHero();
+  ASSERT_TRUE(hero);
+  Step(2);
+  const Vector3 start = hero->transform()->position();
+  const Vector3 ahead = hero->transform()->forward();
+  Enemy* e = Spawn("EnemySuit", start + ahead * 3.0f);
+  ASSERT_TRUE(e);
+  e->AllowInput(false);
+  VirtualInput::SetAxis("Vertical", 1.0f);
+  Step(100);
+  VirtualInput::SetAxis("Vertical", 0.0f);
+  const float gap = Vec3::Distance(hero->transform()->position(), e->transform()->position());
+  EXPECT_GT(gap, 2.0f * Character::CapsuleRadius - 0.01f) << "not inside the enemy";
+  EXPECT_LT(gap, 2.0f * Character::CapsuleRadius + 0.2f) << "he walked up to it";
+}
+
+// The sandbox street: the seams between houses and the roofs do not let the hero out.
+TEST_F(EnemyTest, TheSandboxStreetHoldsTheHero) {
+  world->LoadScene("Sandbox");
+  world->LoadPendingSceneNow();
+  Step(2);
+  Gorsan* hero = Scripts::gorsan.get();
+  ASSERT_TRUE(hero);
+  struct Case {
+    Vector3 from;
+    float yaw;  // walking direction
+    const char* what;
+  };
+  // The seam after the first house on each side.
+  auto seam = [&](float side) {
+    std::vector<MeshRenderer*> renderers;
+    world->FindObjectsOfType(renderers);
+    float first = 1e9f, end = 0.0f;
+    for (MeshRenderer* r : renderers) {
+      Transform* t = r->transform();
+      if (r->gameObject()->name != "Building" || t->position().x * side < 0.0f) continue;
+      if (t->position().z < first) {
+        first = t->position().z;
+        end = first + t->localScale().z * 0.5f;
+      }
+    }
+    return end + 0.15f;
+  };
+  const Case cases[] = {
+      {{7.5f, 0.3f, seam(1.0f)}, 90.0f, "into the seam on the right"},
+      {{-7.5f, 0.3f, seam(-1.0f)}, -90.0f, "into the seam on the left"},
+      {{0.0f, 40.0f, 60.0f}, 90.0f, "over the roofs"},
+      {{0.0f, 0.3f, 128.0f}, 0.0f, "off the end of the street"},
+  };
+  for (const Case& c : cases) {
+    hero->transform()->SetPositionAndRotation(c.from, Quat::Euler(0.0f, c.yaw, 0.0f));
+    for (int i = 0; i < 150; ++i) {
+      VirtualInput::SetAxis("Vertical", 1.0f);
+      if (c.from.y > 10.0f) hero->transform()->set_position({hero->transform()->position().x, c.from.y, hero->transform()->position().z});
+      Step(1);
+    }
+    VirtualInput::SetAxis("Vertical", 0.0f);
+    const Vector3 p = hero->transform()->position();
+    EXPECT_LT(std::fabs(p.x), 19.0f) << c.what;
+    EXPECT_LT(p.z, 133.5f) << c.what;
+    if (c.from.y < 10.0f) EXPECT_LT(std::fabs(p.x), 9.0f) << c.what;
+  }
 }
 
 }  // namespace
