@@ -1,7 +1,7 @@
 #pragma once
 // Where enemies reach the mission layer that is built on top of them: the player's body, kill
-// reports, death spawners and dropped pick-ups. Each owner fills its hook; with an empty hook an
-// enemy still hunts the hero (read from the registry) and a kill reports nowhere.
+// reports, death spawners and dropped pick-ups. The mission layer fills the hooks when it sets up
+// its managers; with an empty hook an enemy sees no target and a kill reports nowhere.
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,10 +25,8 @@ struct EnemyLinks {
   // PickUpManager.AddPickUps(position, list).
   static inline std::function<void(engine::Vector3, const std::vector<std::string>&)> addPickUps;
 
-  // The hero's body as the target, for scenes without the mission layer.
-  static TargetData HeroTarget(engine::GameObject* anObject);
   static TargetData GetTargetData(engine::GameObject* anObject) {
-    return targetData ? targetData(anObject) : HeroTarget(anObject);
+    return targetData ? targetData(anObject) : TargetData();
   }
 
   static void Reset() {

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "game/characters/EnemyLinks.h"
+#include "game/missions/TargetManager.h"
 #include "game/characters/CharacterManager.h"
 #include "game/combat/ProjectileManager.h"
 #include "game/combat/effects/AreaDamageManager.h"
@@ -55,6 +57,9 @@ void MissionManager::InitializeManagers() {
   ExplosionManager::Initialize();
   AreaDamageManager::Initialize();
   WeaponManager::Initialize();
+  // Enemies sit below the missions and reach them through these.
+  EnemyLinks::targetData = [](engine::GameObject* anObject) { return TargetManager::GetTargetData(anObject); };
+  EnemyLinks::processTarget = [](const std::string& name, int score) { ProcessTarget(name, score); };
 }
 
 void MissionManager::Reset() {

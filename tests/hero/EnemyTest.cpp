@@ -33,7 +33,7 @@ using States = CharacterEnemyInput::States;
 class EnemyTest : public HeroFixture {
  protected:
   EnemyTest() {
-    EnemyLinks::Reset();
+    // The targets come from the mission layer as set up by the fixture; kills come here.
     EnemyLinks::processTarget = [this](const std::string& type, int score) { kills.push_back({type, score}); };
   }
   ~EnemyTest() override { EnemyLinks::Reset(); }
