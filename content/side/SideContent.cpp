@@ -1,5 +1,6 @@
 #include "content/side/SideContent.h"
 
+#include "content/side/platform/PlatformScenes.h"
 #include "content/side/shooter/ShooterPrefabs.h"
 #include "content/side/shooter/ShooterScene.h"
 #include "engine/core/World.h"
@@ -10,6 +11,8 @@ namespace content::side {
 void RegisterSideScenes(engine::World& world) {
   RegisterShooterPrefabs();
   world.RegisterScene(gorsan::SideScenes::WaveShooter, 20, BuildWaveShooterScene);
+  world.RegisterScene(gorsan::SideScenes::NimboLevel, 21, BuildNimboPlatformsScene);
+  world.RegisterScene(gorsan::SideScenes::TarlekLevel, 22, BuildTarlekPlatformsScene);
 }
 
 }  // namespace content::side

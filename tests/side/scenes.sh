@@ -31,5 +31,15 @@ shooter)
   absent "[Airplane] Shot down"
   absent "Error"
   ;;
+nimbo | tarlek)
+  scene=NimboPlatforms
+  [ "$case_name" = tarlek ] && scene=TarlekPlatforms
+  run "$scene" 33 platforms.txt
+  in_order "[$scene] Scene built" "[PlatformLevel] On Steps" "[PlatformLevel] On Deck" "[PlatformLevel] On Island" \
+    "[PlatformLevel] On Bridge" "[PlatformLevel] On FarDeck" "[PlatformLevel] On Ledge" "[PlatformLevel] On Lift" \
+    "[PlatformLevel] Goal reached"
+  absent "Fell"
+  absent "Error"
+  ;;
 *) fail "no such case" ;;
 esac
