@@ -53,6 +53,12 @@ engine::MaterialPtr EffectMaterial(bool additive) {
   return m;
 }
 
+}  // namespace
+
+engine::MaterialPtr EffectGlowMaterial() { return EffectMaterial(true); }
+
+namespace {
+
 ParticleSystem* Burst(GameObject* parent, const char* name, int count, bool additive) {
   auto* go = GameObject::Create(name, parent);
   go->transform()->SetParent(parent->transform(), false);

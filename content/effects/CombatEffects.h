@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/render/Material.h"
 // The looks of combat effects, built from particles, light flashes and trails. Each builder fills
 // an object template root.
 #include "engine/core/Behaviour.h"
@@ -29,6 +30,9 @@ class LightFlash final : public engine::Behaviour {
 };
 
 // Registers every "Prefabs/Effects/..._Prefab" template of combat.
+// Soft round additive dots: fire, sparks, flames.
+engine::MaterialPtr EffectGlowMaterial();
+
 void RegisterCombatEffects();
 
 }  // namespace content

@@ -1,7 +1,9 @@
 #include "content/hero/HeroContent.h"
 
+#include <string>
 #include <vector>
 
+#include "content/effects/CombatEffects.h"
 #include "content/figures/FigureBuilder.h"
 #include "content/figures/HumanoidSkeleton.h"
 #include "content/weapons/WeaponModels.h"
@@ -62,38 +64,51 @@ void Dress(GameObject* root) {
     Piece(hips->gameObject(), "Belt", {0.36f, 0.07f, 0.25f}, {0.0f, 0.04f, 0.0f}, belt);
 }
 
-MaterialPtr FlameMaterial() {
-  static MaterialPtr m = [] {
-    auto mat = Material::Create("JetpackFlame", Color::White());
-    mat->blendMode = BlendMode::Additive;
-    mat->lit = false;
-    mat->depthWrite = false;
-    return mat;
-  }();
-  return m;
-}
-
-void Flame(GameObject* parent, const char* name, Vector3 at) {
+// One tongue of flame: a hot white-yellow core of small quick dots inside a larger orange
+// plume that reddens and thins out; soft round dots overlap into one flame.
+ParticleSystem* FlameLayer(GameObject* parent, const char* name, Vector3 at, bool core) {
   GameObject* go = GameObject::Create(name, parent);
   go->transform()->set_localPosition(at);
   go->transform()->set_localEulerAngles({90.0f, 0.0f, 0.0f});  // emits downwards
   auto* p = go->AddComponent<ParticleSystem>();
   p->loop = true;
-  p->rateOverTime = 70.0f;
-  p->startLifetime = MinMax(0.12f, 0.22f);
-  p->startSpeed = MinMax(5.0f, 8.0f);
-  p->startSize = MinMax(0.12f, 0.2f);
-  p->shapeAngle = 7.0f;
-  p->shapeRadius = 0.03f;
-  p->startColor = Color(1.0f, 0.85f, 0.4f);
-  p->startColor2 = Color(1.0f, 0.5f, 0.1f);
+  // Carried with the pack, so the tongue stays on the nozzle however fast he climbs.
+  p->simulationSpace = ParticleSimulationSpace::Local;
+  p->material = EffectGlowMaterial();
   p->colorOverLifetime = true;
-  p->colorOverLifetimeStart = Color(1.0f, 0.9f, 0.6f);
-  p->colorOverLifetimeEnd = Color(0.9f, 0.2f, 0.05f, 0.0f);
-  p->sizeOverLifetimeStart = 1.0f;
-  p->sizeOverLifetimeEnd = 0.3f;
-  p->simulationSpace = ParticleSimulationSpace::World;
-  p->material = FlameMaterial();
+  if (core) {
+    p->rateOverTime = 160.0f;
+    p->startLifetime = MinMax(0.05f, 0.09f);
+    p->startSpeed = MinMax(6.0f, 8.0f);
+    p->startSize = MinMax(0.08f, 0.12f);
+    p->shapeAngle = 3.0f;
+    p->shapeRadius = 0.015f;
+    p->startColor = Color(1.0f, 1.0f, 0.85f);
+    p->startColor2 = Color(1.0f, 0.9f, 0.55f);
+    p->colorOverLifetimeStart = Color(1.0f, 1.0f, 0.9f, 1.0f);
+    p->colorOverLifetimeEnd = Color(1.0f, 0.75f, 0.3f, 0.2f);
+    p->sizeOverLifetimeStart = 1.0f;
+    p->sizeOverLifetimeEnd = 0.6f;
+  } else {
+    p->rateOverTime = 120.0f;
+    p->startLifetime = MinMax(0.12f, 0.22f);
+    p->startSpeed = MinMax(4.0f, 6.0f);
+    p->startSize = MinMax(0.2f, 0.32f);
+    p->shapeAngle = 8.0f;
+    p->shapeRadius = 0.03f;
+    p->startColor = Color(1.0f, 0.7f, 0.25f);
+    p->startColor2 = Color(1.0f, 0.45f, 0.1f);
+    p->colorOverLifetimeStart = Color(1.0f, 0.75f, 0.35f, 0.9f);
+    p->colorOverLifetimeEnd = Color(0.7f, 0.12f, 0.02f, 0.0f);
+    p->sizeOverLifetimeStart = 0.8f;
+    p->sizeOverLifetimeEnd = 0.25f;
+  }
+  return p;
+}
+
+void Flame(GameObject* parent, const char* name, Vector3 at) {
+  FlameLayer(parent, name, at, false);
+  FlameLayer(parent, (std::string(name) + "Core").c_str(), at, true);
 }
 
 void BuildJetpack(GameObject* root) {

@@ -148,6 +148,8 @@ void CameraScript::UpdateFollow() {
   }
 
   Vector3 desired = positionObject->transform()->position();
+  if (const Transform* target = follow.target.get()) FollowIntoTheAir(target, desired);
+  else hadTarget_ = false;
   Vector3 lookAtPoint = lookAtObject->transform()->position();
   Vector3 d = desired - lookAtPoint;
   float length = Vec3::Magnitude(d);
@@ -171,8 +173,10 @@ void CameraScript::UpdateFollow() {
   if (follow.lerp) {
     float t = (cameraData.deltaTime + smoothDeltaTime_ + cameraData.myDelta) * 0.33333f;
     Vector3 k = follow.lerpMultiplier;
+    // Fast climbs and falls are followed without lag, or the hero leaves the picture.
+    const float ky = k.y * (1.0f + std::fabs(targetVerticalSpeed_) / VerticalCatchUpSpeed);
     desired = {Mathf::Lerp(current.x, desired.x, Mathf::Clamp01(t * k.x)),
-               Mathf::Lerp(current.y, desired.y, Mathf::Clamp01(t * k.y)),
+               Mathf::Lerp(current.y, desired.y, Mathf::Clamp01(t * ky)),
                Mathf::Lerp(current.z, desired.z, Mathf::Clamp01(t * k.z))};
   }
 
@@ -196,6 +200,30 @@ void CameraScript::UpdateFollow() {
     }
   }
   transform()->LookAt(lookAtObject->transform()->position(), up);
+}
+
+void CameraScript::FollowIntoTheAir(const Transform* aTarget, Vector3& aDesired) {
+  const Vector3 at = aTarget->position();
+  const float dt = cameraData.deltaTime;
+  targetVerticalSpeed_ = hadTarget_ && dt > 0.0f ? (at.y - lastTargetHeight_) / dt : 0.0f;
+  lastTargetHeight_ = at.y;
+  hadTarget_ = true;
+  // Only the hero's own views: vehicles have cameras tuned for flight.
+  if (cameraData.settings.rfind("Gorsan", 0) != 0) {
+    airLift_ = 0.0f;
+    return;
+  }
+  // No ground below in reach (over the sea, out of the world): the usual view.
+  RaycastHit ground;
+  float goal = 0.0f;
+  if (Physics::Raycast(at + Vec3::up * 0.5f, Vec3::down, ground, MaxAirLiftHeight, follow.rayCastLayers,
+                       QueryTriggerInteraction::Ignore))
+    goal = Mathf::Clamp((ground.distance - 0.5f - 1.5f) * 0.35f, 0.0f, MaxAirLift);
+  airLift_ += (goal - airLift_) * Mathf::Clamp01(dt * 4.0f);
+  Vector3 back = transform()->position() - at;
+  back.y = 0.0f;
+  back = Vec3::SqrMagnitude(back) > 1e-6f ? Vec3::Normalized(back) : Vector3(0.0f);
+  aDesired += Vec3::up * airLift_ + back * (airLift_ * 0.6f);
 }
 
 void CameraScript::UpdateMouseInput() {

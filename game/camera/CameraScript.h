@@ -4,6 +4,7 @@
 // shake, all run after every other per-frame update.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/math/Math.h"
 #include "game/camera/CameraData.h"
 
 namespace engine {
@@ -16,6 +17,11 @@ class CameraScript : public engine::Behaviour {
  public:
   // The near plane never drops below this, even when a wall touches the look-at point.
   static constexpr float MinNearClipPlane = 0.05f;
+  // In the air the camera climbs up to MaxAirLift above its usual place, reached at about 18 m
+  // over the ground; a vertical speed of VerticalCatchUpSpeed doubles its vertical follow rate.
+  static constexpr float MaxAirLift = 6.0f;
+  static constexpr float MaxAirLiftHeight = 200.0f;
+  static constexpr float VerticalCatchUpSpeed = 4.0f;
 
   void Initialize(const CameraData& aCameraData);
   void InitializeSettings();
@@ -42,5 +48,12 @@ class CameraScript : public engine::Behaviour {
 
  private:
   engine::GameObject* FindOrCreatePivot(const char* suffix);
+  // High above the ground (a super jump, jetpack flight) the hero's camera rises and backs off
+  // so it looks down on him with the ground in the picture, and it keeps up with him vertically.
+  void FollowIntoTheAir(const engine::Transform* aTarget, engine::Vector3& aDesired);
   float smoothDeltaTime_ = 0.02f;
+  float airLift_ = 0.0f;
+  float targetVerticalSpeed_ = 0.0f;
+  float lastTargetHeight_ = 0.0f;
+  bool hadTarget_ = false;
 };

@@ -70,6 +70,26 @@ TEST_F(CameraRigTest, PullsInInFrontOfAWallBetweenTargetAndCamera) {
   EXPECT_NEAR(Vec3::Distance(CameraPosition(), desired), 0.0f, 1e-3f);
 }
 
+TEST_F(CameraRigTest, HighAboveTheGroundTheHeroStaysInViewWithTheGroundBelowHim) {
+  AddGameCamera();
+  hero = world->CreateObject("Gorsan");
+  Box("Street", {0, -0.5f, 0}, {200, 1, 200}, Layers::Default);
+  CameraManager::UpdateSettings("Gorsan", hero->transform());
+  Step(10);
+  const float onFootPitch = CameraManager::activeCamera->transform()->forward().y;
+  // A super jump: up 40 m in one second, then hanging there.
+  for (int i = 0; i < 50; ++i) {
+    hero->transform()->set_position({0, 0.8f * float(i + 1), 0});
+    Step(1);
+    const Vector3 toHero = Vec3::Normalized(hero->transform()->position() + Vector3(0, 1.5f, 0) - CameraPosition());
+    EXPECT_GT(Vec3::Dot(CameraManager::activeCamera->transform()->forward(), toHero), 0.95f) << "frame " << i;
+  }
+  Step(50);
+  const Transform* cam = CameraManager::activeCamera->transform();
+  EXPECT_GT(cam->position().y, hero->transform()->position().y + 2.0f) << "above him";
+  EXPECT_LT(cam->forward().y, onFootPitch - 0.2f) << "looking down, the street in the picture";
+}
+
 TEST_F(CameraRigTest, ShakeDiesOutAtTheDecayRate) {
   FollowHero();
   Step(2);
