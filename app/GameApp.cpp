@@ -27,9 +27,11 @@
 #include "engine/resources/SettingsStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIModule.h"
+#include "game/data/DataTypes.h"
 #include "game/missions/MissionManager.h"
-#include "game/startup/DataTypes.h"
 #include "game/startup/LevelScript.h"
+
+using namespace gorsan;
 
 using namespace engine;
 

@@ -10,12 +10,14 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
-#include "game/startup/DicEntry.h"
-#include "game/startup/TextLoader.h"
+#include "game/data/DicEntry.h"
+#include "game/data/TextLoader.h"
 
-using game::DataTextError;
-using game::DicDictionary;
-using game::TextLoader;
+using namespace gorsan;
+
+using gorsan::DataTextError;
+using gorsan::DicDictionary;
+using gorsan::TextLoader;
 
 namespace {
 
@@ -57,8 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::memcpy(&f, data, 4);
     if (!std::isnan(f)) {
       const std::string text = TextLoader::FloatText(f);
-      const game::DicEntry e = TextLoader::ParseBaseValue(text);
-      if (e.type != game::DicEntry::EntryType::FLOAT) Fail("float text is not a FLOAT", text);
+      const gorsan::DicEntry e = TextLoader::ParseBaseValue(text);
+      if (e.type != gorsan::DicEntry::EntryType::FLOAT) Fail("float text is not a FLOAT", text);
       if (std::isinf(f) ? e._f != f : std::fabs(e._f - f) > std::fabs(f) * 1e-6f) Fail("float text drifts", text);
     }
   }

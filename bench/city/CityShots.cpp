@@ -12,6 +12,8 @@
 #include "game/camera/AmbientManager.h"
 #include "game/camera/CameraManager.h"
 
+using namespace gorsan;
+
 int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr, "usage: %s OUTDIR [STYLE...]\n", argv[0]);

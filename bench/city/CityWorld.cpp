@@ -11,8 +11,10 @@
 #include "engine/resources/Resources.h"
 #include "game/camera/AmbientManager.h"
 #include "game/camera/CameraManager.h"
-#include "game/startup/Data.h"
-#include "game/startup/GameDataTexts.h"
+#include "game/data/Data.h"
+#include "game/data/GameDataTexts.h"
+
+using namespace gorsan;
 
 namespace city_bench {
 using namespace engine;

@@ -21,9 +21,11 @@
 #include "game/characters/CharacterManager.h"
 #include "game/combat/ProjectileManager.h"
 #include "game/services/PoolManager.h"
-#include "game/startup/Data.h"
-#include "game/startup/GameData.h"
-#include "game/startup/Loader.h"
+#include "game/data/Data.h"
+#include "game/data/GameData.h"
+#include "game/data/Loader.h"
+
+using namespace gorsan;
 
 using namespace engine;
 

@@ -9,12 +9,14 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/startup/DicEntry.h"
-#include "game/startup/TextLoader.h"
+#include "game/data/DicEntry.h"
+#include "game/data/TextLoader.h"
 
-using game::DicDictionary;
-using game::DicEntry;
-using game::TextLoader;
+using namespace gorsan;
+
+using gorsan::DicDictionary;
+using gorsan::DicEntry;
+using gorsan::TextLoader;
 
 namespace {
 

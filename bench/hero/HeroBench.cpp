@@ -29,11 +29,13 @@
 #include "game/combat/effects/ImpactManager.h"
 #include "game/combat/weapons/WeaponManager.h"
 #include "game/services/PoolManager.h"
-#include "game/startup/Data.h"
+#include "game/data/Data.h"
 #include "game/startup/GameTypes.h"
-#include "game/startup/Scripts.h"
-#include "game/startup/GameDataTexts.h"
+#include "game/data/Scripts.h"
+#include "game/data/GameDataTexts.h"
 #include "game/missions/MissionManager.h"
+
+using namespace gorsan;
 
 using namespace engine;
 

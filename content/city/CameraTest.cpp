@@ -15,6 +15,8 @@
 #include "game/camera/CameraManager.h"
 #include "game/camera/CameraScript.h"
 
+using namespace gorsan;
+
 namespace content {
 using namespace engine;
 

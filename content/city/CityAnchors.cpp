@@ -13,6 +13,8 @@
 #include "engine/render/RenderSettings.h"
 #include "game/camera/SkyboxCameraScript.h"
 
+using namespace gorsan;
+
 namespace content::city {
 using namespace engine;
 

@@ -18,9 +18,11 @@
 #include "game/combat/weapons/WeaponManager.h"
 #include "game/services/AudioManager.h"
 #include "game/services/PoolManager.h"
-#include "game/startup/Data.h"
-#include "game/startup/Scripts.h"
+#include "game/data/Data.h"
+#include "game/data/Scripts.h"
 #include "game/missions/MissionManager.h"
+
+using namespace gorsan;
 
 namespace content {
 

@@ -20,11 +20,13 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/resources/Resources.h"
-#include "game/startup/Data.h"
-#include "game/startup/DataTypes.h"
+#include "game/data/Data.h"
+#include "game/data/DataTypes.h"
 #include "game/startup/GameTypes.h"
-#include "game/startup/Scripts.h"
-#include "game/startup/GameDataTexts.h"
+#include "game/data/Scripts.h"
+#include "game/data/GameDataTexts.h"
+
+using namespace gorsan;
 
 namespace content {
 

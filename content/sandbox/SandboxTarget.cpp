@@ -6,6 +6,8 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 
+using namespace gorsan;
+
 namespace content {
 
 using namespace engine;

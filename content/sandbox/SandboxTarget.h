@@ -5,14 +5,14 @@
 
 namespace content {
 
-class SandboxTarget final : public Character {
+class SandboxTarget final : public gorsan::Character {
   GORSAN_CLONEABLE(SandboxTarget)
  public:
   SandboxTarget() = default;
   float standUpAfter = 5.0f;
 
   void Setup(float aHealth);
-  bool Damage(const ProjectileData& aProjectileData, const HitData& aHitData) override;
+  bool Damage(const gorsan::ProjectileData& aProjectileData, const gorsan::HitData& aHitData) override;
   bool IsEnemy() const override { return true; }
   void Kill();
   void StandUp();

@@ -6,6 +6,8 @@
 #include "game/interface/InterfaceScript.h"
 #include "game/startup/LevelScript.h"
 
+using namespace gorsan;
+
 namespace content {
 
 void BuildGameScene(engine::World& world) {

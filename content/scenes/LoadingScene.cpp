@@ -8,6 +8,8 @@
 #include "engine/ui/Image.h"
 #include "game/startup/LoaderScript.h"
 
+using namespace gorsan;
+
 using namespace engine;
 
 namespace content {

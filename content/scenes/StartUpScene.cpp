@@ -2,9 +2,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
-#include "game/startup/DataTypes.h"
+#include "game/data/DataTypes.h"
 #include "game/startup/StartUpCode.h"
-#include "game/startup/GameDataTexts.h"
+#include "game/data/GameDataTexts.h"
+
+using namespace gorsan;
 
 namespace content {
 

@@ -1,7 +1,9 @@
 #include "game/ads/AdvertisingSample.h"
 
 #include "engine/core/Log.h"
-#include "game/startup/Scripts.h"
+#include "game/data/Scripts.h"
+
+namespace gorsan {
 
 void AdvertisingSample::Awake() { Scripts::advertising = engine::Ref<AdvertisingSample>(this); }
 
@@ -13,3 +15,5 @@ void AdvertisingSample::ShowInterstitial() {
   ++interstitialsRequested;
   engine::Debug::Log("[AdvertisingSample] ShowInterstitial()");
 }
+
+}  // namespace gorsan

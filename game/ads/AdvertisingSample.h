@@ -3,6 +3,8 @@
 // interstitial request is logged and nothing is shown.
 #include "engine/core/Behaviour.h"
 
+namespace gorsan {
+
 class AdvertisingSample : public engine::Behaviour {
   GORSAN_CLONEABLE(AdvertisingSample)
  public:
@@ -11,3 +13,5 @@ class AdvertisingSample : public engine::Behaviour {
   void ShowInterstitial();
   int interstitialsRequested = 0;
 };
+
+}  // namespace gorsan

@@ -10,10 +10,12 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
-#include "game/startup/Data.h"
-#include "game/startup/GenericFunctionsScript.h"
-#include "game/startup/Loader.h"
-#include "game/startup/GenericFunctionsScript.h"
+#include "game/data/Data.h"
+#include "game/data/GenericFunctionsScript.h"
+#include "game/data/Loader.h"
+#include "game/data/GenericFunctionsScript.h"
+
+namespace gorsan {
 
 using namespace engine;
 
@@ -109,3 +111,5 @@ void AmbientManager::Reset() {
   ambientStyleString.clear();
   ambientStyle = DicDictionary::Make();
 }
+
+}  // namespace gorsan

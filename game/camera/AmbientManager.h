@@ -7,7 +7,9 @@
 #include "engine/math/Math.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
-#include "game/startup/DataTypes.h"
+#include "game/data/DataTypes.h"
+
+namespace gorsan {
 
 // 8 bits per channel, as the styles store them.
 struct AmbientColor32 {
@@ -36,3 +38,5 @@ class AmbientManager {
   // Back to the values above (tests).
   static void Reset();
 };
+
+}  // namespace gorsan

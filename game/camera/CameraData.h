@@ -7,7 +7,9 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Math.h"
 #include "engine/physics/PhysicsTypes.h"
-#include "game/startup/DataRecord.h"
+#include "game/data/DataRecord.h"
+
+namespace gorsan {
 
 enum class CameraStates { None, Follow, Mimic, Free };
 GORSAN_ENUM_NAMES(CameraStates, None, Follow, Mimic, Free)
@@ -80,3 +82,5 @@ struct CameraMouseSettings {
 // Mimic and free modes carry no behaviour.
 struct CameraSettingsMimic {};
 struct CameraSettingsFree {};
+
+}  // namespace gorsan

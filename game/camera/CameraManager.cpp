@@ -1,16 +1,18 @@
 #include "game/camera/CameraManager.h"
 
-#include "game/startup/Options.h"
+#include "game/services/Options.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/camera/CameraScript.h"
-#include "game/startup/Data.h"
-#include "game/startup/GameData.h"
-#include "game/startup/GenericFunctionsScript.h"
-#include "game/startup/Loader.h"
+#include "game/data/Data.h"
+#include "game/data/GameData.h"
+#include "game/data/GenericFunctionsScript.h"
+#include "game/data/Loader.h"
+
+namespace gorsan {
 
 using namespace engine;
 
@@ -160,3 +162,5 @@ void CameraManager::Reset() {
   activeCamera.reset();
   activeCameraScript.reset();
 }
+
+}  // namespace gorsan

@@ -13,6 +13,8 @@ namespace engine {
 class GameObject;
 class Transform;
 }  // namespace engine
+namespace gorsan {
+
 class CameraScript;
 
 class CameraManager {
@@ -56,3 +58,5 @@ class CameraManager {
  private:
   static CameraScript* ScriptOf(engine::GameObject* aCamera);
 };
+
+}  // namespace gorsan

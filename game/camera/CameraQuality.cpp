@@ -6,7 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "game/camera/CameraManager.h"
-#include "game/startup/GameData.h"
+#include "game/data/GameData.h"
+
+namespace gorsan {
 
 using namespace engine;
 
@@ -55,3 +57,5 @@ void CameraManager::SetCullingDistances(GameObject* aCamera, const std::string& 
   }
   camera->layerCullDistances = distances;
 }
+
+}  // namespace gorsan

@@ -14,10 +14,12 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "game/services/AudioManager.h"
-#include "game/startup/Data.h"
-#include "game/startup/GameData.h"
-#include "game/startup/GenericFunctionsScript.h"
-#include "game/startup/GenericFunctionsScript.h"
+#include "game/data/Data.h"
+#include "game/data/GameData.h"
+#include "game/data/GenericFunctionsScript.h"
+#include "game/data/GenericFunctionsScript.h"
+
+namespace gorsan {
 
 using namespace engine;
 
@@ -243,3 +245,5 @@ void CameraScript::UpdateMouseInput() {
     mouseSettings.y = v + (mouseSettings.y - v) * 0.7f;
   }
 }
+
+}  // namespace gorsan

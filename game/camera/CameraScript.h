@@ -12,6 +12,8 @@ class Camera;
 class GameObject;
 }  // namespace engine
 
+namespace gorsan {
+
 class CameraScript : public engine::Behaviour {
   GORSAN_CLONEABLE(CameraScript)
  public:
@@ -57,3 +59,5 @@ class CameraScript : public engine::Behaviour {
   float lastTargetHeight_ = 0.0f;
   bool hadTarget_ = false;
 };
+
+}  // namespace gorsan

@@ -11,6 +11,8 @@
 #include "engine/math/Math.h"
 #include "game/camera/CameraData.h"
 
+namespace gorsan {
+
 // std::monostate is "none": no such field.
 using CameraSettingValue = std::variant<std::monostate, bool, int, float, std::string,
                                         engine::Vector2, engine::Vector3, engine::Transform*,
@@ -79,3 +81,5 @@ bool Get(Record& record, std::string_view name, CameraSettingValue& out) {
 }
 
 }  // namespace camera_fields
+
+}  // namespace gorsan

@@ -4,6 +4,8 @@
 #include "engine/render/Camera.h"
 #include "game/camera/CameraManager.h"
 
+namespace gorsan {
+
 using namespace engine;
 
 void SkyboxCameraScript::GetCamera() {
@@ -23,3 +25,5 @@ void SkyboxCameraScript::LateUpdate() {
   sky->fieldOfView = game->fieldOfView;
   transform()->SetPositionAndRotation({0.0f, verticalOffset, 0.0f}, game->transform()->rotation());
 }
+
+}  // namespace gorsan

@@ -8,6 +8,8 @@ namespace engine {
 class Camera;
 }
 
+namespace gorsan {
+
 class SkyboxCameraScript : public engine::Behaviour {
   GORSAN_CLONEABLE(SkyboxCameraScript)
  public:
@@ -21,3 +23,5 @@ class SkyboxCameraScript : public engine::Behaviour {
   void Start() override;
   void LateUpdate() override;
 };
+
+}  // namespace gorsan

@@ -5,7 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "game/startup/Data.h"
+#include "game/data/Data.h"
+
+namespace gorsan {
 
 using namespace engine;
 
@@ -95,3 +97,5 @@ bool Character::OnMessage(std::string_view name, const MessageArg& arg) {
   else return false;
   return true;
 }
+
+}  // namespace gorsan

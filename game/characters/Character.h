@@ -12,12 +12,14 @@
 #include "engine/physics/CharacterMotor.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/math/Ray.h"
-#include "game/characters/CharacterData.h"
+#include "game/data/CharacterData.h"
 #include "game/characters/CharacterInputController.h"
 #include "game/characters/CharacterTypes.h"
-#include "game/combat/HitData.h"
-#include "game/combat/ProjectileData.h"
-#include "game/missions/SpawnData.h"
+#include "game/data/HitData.h"
+#include "game/data/ProjectileData.h"
+#include "game/data/SpawnData.h"
+
+namespace gorsan {
 
 class Character : public engine::Behaviour {
   GORSAN_CLONEABLE(Character)
@@ -67,3 +69,5 @@ class Character : public engine::Behaviour {
   // Animation events arrive as messages named after the receivers.
   bool OnMessage(std::string_view name, const engine::MessageArg& arg) override;
 };
+
+}  // namespace gorsan

@@ -4,6 +4,8 @@
 
 #include "engine/core/Log.h"
 
+namespace gorsan {
+
 using namespace engine;
 
 void CharacterAnimationEventCatcher::SetAnimation(const std::string& name) {
@@ -27,3 +29,5 @@ bool CharacterAnimationEventCatcher::OnMessage(std::string_view name, const Mess
   else return false;
   return true;
 }
+
+}  // namespace gorsan

@@ -5,6 +5,8 @@
 
 #include "engine/core/Component.h"
 
+namespace gorsan {
+
 class CharacterAnimationEventCatcher : public engine::Component {
   GORSAN_CLONEABLE(CharacterAnimationEventCatcher)
  public:
@@ -14,3 +16,5 @@ class CharacterAnimationEventCatcher : public engine::Component {
   void PlaySFX(const std::string& name);
   bool OnMessage(std::string_view name, const engine::MessageArg& arg) override;
 };
+
+}  // namespace gorsan

@@ -1,6 +1,6 @@
 #pragma once
 // AI tuning of one enemy, filled by name from "CharactersAIData" -> the character's AIData.
-#include "game/startup/DataRecord.h"
+#include "game/data/DataRecord.h"
 
 namespace gorsan {
 

@@ -7,8 +7,8 @@
 #include "engine/physics/Physics.h"
 #include "game/characters/Enemy.h"
 #include "game/characters/EnemyLinks.h"
-#include "game/startup/Data.h"
-#include "game/startup/GenericFunctionsScript.h"
+#include "game/data/Data.h"
+#include "game/data/GenericFunctionsScript.h"
 
 namespace gorsan {
 

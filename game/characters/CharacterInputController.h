@@ -3,7 +3,9 @@
 // boss AI) and read by the character.
 #include "engine/core/Behaviour.h"
 #include "engine/math/Math.h"
-#include "game/combat/HitData.h"
+#include "game/data/HitData.h"
+
+namespace gorsan {
 
 class CharacterInputController : public engine::Behaviour {
   GORSAN_CLONEABLE(CharacterInputController)
@@ -33,3 +35,5 @@ class CharacterInputController : public engine::Behaviour {
   virtual engine::Vector3 GetBulletDirection(engine::Vector3 aPosition);
   virtual void Reset() {}
 };
+
+}  // namespace gorsan

@@ -5,13 +5,15 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "game/startup/GenericFunctionsScript.h"
+#include "game/data/GenericFunctionsScript.h"
 #include "engine/core/World.h"
 #include "game/characters/Character.h"
-#include "game/startup/Data.h"
-#include "game/startup/GameData.h"
-#include "game/startup/GenericFunctionsScript.h"
-#include "game/startup/Loader.h"
+#include "game/data/Data.h"
+#include "game/data/GameData.h"
+#include "game/data/GenericFunctionsScript.h"
+#include "game/data/Loader.h"
+
+namespace gorsan {
 
 using namespace engine;
 
@@ -163,3 +165,5 @@ void CharacterManager::RegisterKind(const std::string& aKind, KindFactory aFacto
 }
 
 bool CharacterManager::HasKind(const std::string& aKind) { return Kinds().count(aKind) != 0; }
+
+}  // namespace gorsan

@@ -7,13 +7,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "game/characters/CharacterTypes.h"
-#include "game/missions/SpawnData.h"
+#include "game/data/SpawnData.h"
+
+namespace gorsan {
 
 class Character;
 
 class CharacterManager {
  public:
-  using CONTROLLER = ::CONTROLLER;
+  using CONTROLLER = gorsan::CONTROLLER;
   static inline int maximumAllowedCharacters = 250;
   static inline engine::Ref<engine::GameObject> characterHolder;
 
@@ -45,3 +47,5 @@ class CharacterManager {
   using IconMaker = std::function<void(engine::GameObject*, const std::string&)>;
   static inline IconMaker iconMaker;
 };
+
+}  // namespace gorsan

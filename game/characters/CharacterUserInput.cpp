@@ -7,9 +7,11 @@
 #include "engine/math/Math.h"
 #include "game/combat/weapons/WeaponManager.h"
 #include "game/services/AudioManager.h"
-#include "game/startup/Data.h"
-#include "game/startup/GameData.h"
-#include "game/startup/Scripts.h"
+#include "game/data/Data.h"
+#include "game/data/GameData.h"
+#include "game/data/Scripts.h"
+
+namespace gorsan {
 
 using namespace engine;
 
@@ -80,10 +82,12 @@ void CharacterUserInput::ReadVehicleBuild() {
     buildVehicle = true;
   }
   if (buildVehicle)
-    if (AudioManager* audio = Scripts::audioManager) audio->PlaySFX("Interface/Equip");
+    if (AudioManager* audio = Scripts::audioManager.get()) audio->PlaySFX("Interface/Equip");
 }
 
 void CharacterUserInput::ReadEquipmentKeys() {
   powerOn = Input::GetKey(KeyCode::F);
   nextPower = Input::GetKeyDown(KeyCode::G);
 }
+
+}  // namespace gorsan

@@ -3,6 +3,8 @@
 // sticks and buttons through the virtual input layer (Input reads both).
 #include "game/characters/CharacterInputController.h"
 
+namespace gorsan {
+
 class CharacterUserInput : public CharacterInputController {
   GORSAN_CLONEABLE(CharacterUserInput)
  public:
@@ -28,3 +30,5 @@ class CharacterUserInput : public CharacterInputController {
   void ReadVehicleBuild();
   void ReadEquipmentKeys();
 };
+
+}  // namespace gorsan

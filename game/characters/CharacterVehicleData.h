@@ -8,6 +8,8 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/math/Ray.h"
 
+namespace gorsan {
+
 struct CharacterVehicleData {
   bool isInVehicle = false;
   bool canEnterVehicle = false;
@@ -19,3 +21,5 @@ struct CharacterVehicleData {
   engine::RaycastHit rayCastHit;
   int layerMask = engine::Layers::Bit(engine::Layers::Buildings) | engine::Layers::Bit(engine::Layers::Vehicles);
 };
+
+}  // namespace gorsan

@@ -15,9 +15,9 @@
 #include "game/characters/EnemyRagdoll.h"
 #include "game/combat/effects/ImpactManager.h"
 #include "game/combat/weapons/WeaponClasses.h"
-#include "game/startup/Data.h"
-#include "game/startup/GenericFunctionsScript.h"
-#include "game/startup/TypeRegistry.h"
+#include "game/data/Data.h"
+#include "game/data/GenericFunctionsScript.h"
+#include "game/data/TypeRegistry.h"
 
 namespace gorsan {
 

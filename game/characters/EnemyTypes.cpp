@@ -5,7 +5,7 @@
 #include "game/characters/CharacterManager.h"
 #include "game/characters/Enemy.h"
 #include "game/characters/EnemyRagdoll.h"
-#include "game/startup/TypeRegistry.h"
+#include "game/data/TypeRegistry.h"
 
 namespace gorsan {
 

@@ -15,11 +15,13 @@
 #include "game/characters/GorsanSounds.h"
 #include "game/combat/effects/EffectPlacement.h"
 #include "game/combat/weapons/WeaponManager.h"
-#include "game/startup/Data.h"
-#include "game/startup/GameData.h"
-#include "game/startup/GenericFunctionsScript.h"
-#include "game/startup/Loader.h"
-#include "game/startup/Scripts.h"
+#include "game/data/Data.h"
+#include "game/data/GameData.h"
+#include "game/data/GenericFunctionsScript.h"
+#include "game/data/Loader.h"
+#include "game/data/Scripts.h"
+
+namespace gorsan {
 
 using namespace engine;
 
@@ -370,3 +372,5 @@ void Gorsan::ExitBulletTime() {
   Time::fixedDeltaTime = NormalFixedStep;
   if (wasRunning) Debug::Log("[Gorsan] ExitBulletTime()");
 }
+
+}  // namespace gorsan

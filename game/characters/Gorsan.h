@@ -19,6 +19,8 @@
 #include "game/combat/weapons/Weapon.h"
 #include "game/combat/weapons/WeaponTypes.h"
 
+namespace gorsan {
+
 class CameraScript;
 
 class Gorsan : public Character {
@@ -105,3 +107,5 @@ class Gorsan : public Character {
   engine::Quaternion spineLocalRotation_{1, 0, 0, 0};
   bool initialized_ = false;
 };
+
+}  // namespace gorsan

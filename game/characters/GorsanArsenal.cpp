@@ -4,8 +4,10 @@
 #include "engine/core/Log.h"
 #include "game/characters/Gorsan.h"
 #include "game/characters/GorsanSounds.h"
-#include "game/startup/GameData.h"
-#include "game/startup/TypeRegistry.h"
+#include "game/data/GameData.h"
+#include "game/data/TypeRegistry.h"
+
+namespace gorsan {
 
 using namespace engine;
 
@@ -137,3 +139,5 @@ void Gorsan::AddGadget(GADGETS aGadget) {
   made->Initialize(characterData, &weapons);
   gadgets.push_back(std::move(made));
 }
+
+}  // namespace gorsan

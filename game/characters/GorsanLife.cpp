@@ -15,7 +15,9 @@
 #include "game/characters/GorsanLinks.h"
 #include "game/characters/GorsanSounds.h"
 #include "game/combat/equipment/Gadget.h"
-#include "game/startup/Loader.h"
+#include "game/data/Loader.h"
+
+namespace gorsan {
 
 using namespace engine;
 
@@ -121,3 +123,5 @@ void Gorsan::OnTriggerEnter(Collider* other) {
   Debug::Log("[Gorsan] Into the water");
   Kill(ProjectileData(), HitData());
 }
+
+}  // namespace gorsan

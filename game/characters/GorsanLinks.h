@@ -4,11 +4,13 @@
 #include <functional>
 #include <string>
 
-#include "game/missions/SpawnData.h"
+#include "game/data/SpawnData.h"
 
 namespace engine {
 class GameObject;
 }
+
+namespace gorsan {
 
 struct GorsanLinks {
   // MissionManager.FailMission, when the hero died.
@@ -33,3 +35,5 @@ struct GorsanLinks {
     buildGeneratorVehicle = nullptr;
   }
 };
+
+}  // namespace gorsan

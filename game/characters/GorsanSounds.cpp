@@ -7,8 +7,10 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Random.h"
 #include "game/services/AudioManager.h"
-#include "game/startup/Loader.h"
-#include "game/startup/Scripts.h"
+#include "game/data/Loader.h"
+#include "game/data/Scripts.h"
+
+namespace gorsan {
 
 namespace GorsanSounds {
 
@@ -51,7 +53,7 @@ std::string Resolve(const std::string& aName) {
 }
 
 void Play(const std::string& aName) {
-  if (AudioManager* audio = Scripts::audioManager) audio->PlaySFX(Resolve(aName), 1.0f);
+  if (AudioManager* audio = Scripts::audioManager.get()) audio->PlaySFX(Resolve(aName), 1.0f);
 }
 
 std::string PickVariant(const std::string& aName) {
@@ -66,3 +68,5 @@ std::string PickVariant(const std::string& aName) {
 }
 
 }  // namespace GorsanSounds
+
+}  // namespace gorsan

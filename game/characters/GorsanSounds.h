@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace gorsan {
+
 namespace GorsanSounds {
 inline constexpr std::string_view SwitchWeapon = "Characters/Gorsan/GorsanSwitchWeapon";
 inline constexpr std::string_view Jump = "Characters/Gorsan/GorsanJump";
@@ -18,3 +20,5 @@ void Play(const std::string& aName);
 // "base_N" becomes base + a random whole number 1..N-1; other names stay as they are.
 std::string PickVariant(const std::string& aName);
 }  // namespace GorsanSounds
+
+}  // namespace gorsan

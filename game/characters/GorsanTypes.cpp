@@ -9,7 +9,9 @@
 #include "game/combat/equipment/Gadget.h"
 #include "game/combat/equipment/Power.h"
 #include "game/combat/weapons/WeaponClasses.h"
-#include "game/startup/TypeRegistry.h"
+#include "game/data/TypeRegistry.h"
+
+namespace gorsan {
 
 namespace {
 
@@ -53,3 +55,5 @@ void RegisterHeroTypes() {
     return body->AddComponent<Gorsan>();
   });
 }
+
+}  // namespace gorsan

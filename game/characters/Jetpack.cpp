@@ -9,8 +9,10 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/characters/Gorsan.h"
 #include "game/services/AudioManager.h"
-#include "game/startup/Loader.h"
-#include "game/startup/Scripts.h"
+#include "game/data/Loader.h"
+#include "game/data/Scripts.h"
+
+namespace gorsan {
 
 using namespace engine;
 
@@ -58,7 +60,7 @@ void Jetpack::Update() {
 }
 
 void Jetpack::FixedUpdate() {
-  AudioManager* audio = Scripts::audioManager;
+  AudioManager* audio = Scripts::audioManager.get();
   if (jetpackOn != jetpackState) {
     if (jetpackOn) {
       if (audio) {
@@ -90,5 +92,7 @@ void Jetpack::FixedUpdate() {
 
 void Jetpack::OnDestroy() {
   if (jetpackState)
-    if (AudioManager* audio = Scripts::audioManager) audio->StopSFX("JetPackThrust");
+    if (AudioManager* audio = Scripts::audioManager.get()) audio->StopSFX("JetPackThrust");
 }
+
+}  // namespace gorsan

@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 
+namespace gorsan {
+
 class Gorsan;
 
 class Jetpack : public engine::Behaviour {
@@ -29,3 +31,5 @@ class Jetpack : public engine::Behaviour {
  private:
   void SetEmission(bool on);
 };
+
+}  // namespace gorsan

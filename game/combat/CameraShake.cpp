@@ -6,6 +6,8 @@
 #include "game/camera/CameraData.h"
 #include "game/camera/CameraManager.h"
 
+namespace gorsan {
+
 using namespace engine;
 
 Transform* CombatCamera::ActiveCameraTransform() {
@@ -25,3 +27,5 @@ void CombatCamera::SetShakeIntensity(float aIntensity) {
   lastShakeIntensity = aIntensity;
   if (CameraData* data = CameraManager::activeCameraData()) data->shakeIntensity = aIntensity;
 }
+
+}  // namespace gorsan

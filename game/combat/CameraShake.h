@@ -6,6 +6,8 @@ namespace engine {
 class Transform;
 }
 
+namespace gorsan {
+
 class CombatCamera {
  public:
   // The camera that sees the game, or null.
@@ -17,3 +19,5 @@ class CombatCamera {
   // The last intensity set (read by tests and by the camera until it has a record of its own).
   static inline float lastShakeIntensity = 0.0f;
 };
+
+}  // namespace gorsan

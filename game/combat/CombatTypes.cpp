@@ -10,9 +10,11 @@
 #include "game/combat/projectiles/Grenade.h"
 #include "game/combat/projectiles/Missile.h"
 #include "game/combat/projectiles/Rocket.h"
-#include "game/startup/TypeRegistry.h"
+#include "game/data/TypeRegistry.h"
 
 #include <string>
+
+namespace gorsan {
 
 namespace {
 
@@ -41,3 +43,5 @@ void RegisterCombatTypes() {
   Register<Component, CharacterInputController>("CharacterInputController");
   Register<Component, CharacterAnimationEventCatcher>("CharacterAnimationEventCatcher");
 }
+
+}  // namespace gorsan

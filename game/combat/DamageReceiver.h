@@ -3,8 +3,10 @@
 // derive from it next to their component base, and the router finds them by layer.
 #include <string>
 
-#include "game/combat/HitData.h"
-#include "game/combat/ProjectileData.h"
+#include "game/data/HitData.h"
+#include "game/data/ProjectileData.h"
+
+namespace gorsan {
 
 class DamageReceiver {
  public:
@@ -15,3 +17,5 @@ class DamageReceiver {
   // The impact shown where a projectile hits it (from the receiver's own data); "None" for none.
   virtual std::string ImpactName() const { return "None"; }
 };
+
+}  // namespace gorsan

@@ -3,7 +3,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
-#include "game/startup/GenericFunctionsScript.h"
+#include "game/data/GenericFunctionsScript.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -17,10 +17,12 @@
 #include "game/combat/projectiles/Missile.h"
 #include "game/combat/projectiles/Rocket.h"
 #include "game/services/PoolManager.h"
-#include "game/startup/Data.h"
-#include "game/startup/GameData.h"
-#include "game/startup/GenericFunctionsScript.h"
-#include "game/startup/Loader.h"
+#include "game/data/Data.h"
+#include "game/data/GameData.h"
+#include "game/data/GenericFunctionsScript.h"
+#include "game/data/Loader.h"
+
+namespace gorsan {
 
 using namespace engine;
 
@@ -182,3 +184,5 @@ ProjectileManager::KIND ProjectileManager::KindOf(const std::string& aType) {
   auto it = kinds.find(aType);
   return it == kinds.end() ? KIND::None : it->second;
 }
+
+}  // namespace gorsan

@@ -11,8 +11,10 @@
 #include "engine/core/Object.h"
 #include "engine/math/Math.h"
 #include "engine/physics/PhysicsTypes.h"
-#include "game/combat/HitData.h"
-#include "game/combat/ProjectileData.h"
+#include "game/data/HitData.h"
+#include "game/data/ProjectileData.h"
+
+namespace gorsan {
 
 class ProjectileManager {
  public:
@@ -40,3 +42,5 @@ class ProjectileManager {
   enum class KIND { None, DefaultBullet, Missile, F22Missile, Rocket, ApacheRocket, Shell, Bomb, Grenade };
   static KIND KindOf(const std::string& aType);
 };
+
+}  // namespace gorsan

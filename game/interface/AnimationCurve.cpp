@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+namespace gorsan {
+
 AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
   float slope = t1 != t0 ? (v1 - v0) / (t1 - t0) : 0.0f;
   return AnimationCurve({{t0, v0, 0, slope}, {t1, v1, slope, 0}});
@@ -28,3 +30,5 @@ float AnimationCurve::Evaluate(float t) const {
   }
   return keys.back().value;
 }
+
+}  // namespace gorsan

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <vector>
 
+namespace gorsan {
+
 struct Keyframe {
   float time = 0.0f;
   float value = 0.0f;
@@ -22,3 +24,5 @@ class AnimationCurve {
   float Evaluate(float t) const;
   std::vector<Keyframe> keys;
 };
+
+}  // namespace gorsan

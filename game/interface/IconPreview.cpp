@@ -5,6 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
+namespace gorsan {
+
 using namespace engine;
 
 void IconPreview::Start() {
@@ -16,3 +18,5 @@ void IconPreview::Start() {
     icon = go;
   }
 }
+
+}  // namespace gorsan

@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Sprite.h"
 
+namespace gorsan {
+
 class IconPreview : public engine::Behaviour {
   GORSAN_CLONEABLE(IconPreview)
  public:
@@ -14,3 +16,5 @@ class IconPreview : public engine::Behaviour {
 
   void Start() override;
 };
+
+}  // namespace gorsan

@@ -1,7 +1,9 @@
 #include "game/interface/InterfaceScript.h"
 
 #include "engine/core/Log.h"
-#include "game/startup/Scripts.h"
+#include "game/data/Scripts.h"
+
+namespace gorsan {
 
 void InterfaceScript::Awake() { Scripts::interfaceScript = engine::Ref<InterfaceScript>(this); }
 
@@ -11,3 +13,5 @@ void InterfaceScript::OnDestroy() {
 
 void InterfaceScript::PauseGame() { engine::Debug::Log("[InterfaceScript] PauseGame()"); }
 void InterfaceScript::UnPauseGame() { engine::Debug::Log("[InterfaceScript] UnPauseGame()"); }
+
+}  // namespace gorsan

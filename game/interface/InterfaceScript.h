@@ -2,6 +2,8 @@
 // The interface controller of the game scene.
 #include "engine/core/Behaviour.h"
 
+namespace gorsan {
+
 class InterfaceScript : public engine::Behaviour {
   GORSAN_CLONEABLE(InterfaceScript)
  public:
@@ -10,3 +12,5 @@ class InterfaceScript : public engine::Behaviour {
   void PauseGame();
   void UnPauseGame();
 };
+
+}  // namespace gorsan

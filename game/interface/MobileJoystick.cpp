@@ -7,6 +7,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
+namespace gorsan {
+
 using namespace engine;
 
 void MobileJoystick::OnEnable() { CreateVirtualAxes(); }
@@ -129,3 +131,5 @@ void MobileJoystick::Update() {
     }
   }
 }
+
+}  // namespace gorsan

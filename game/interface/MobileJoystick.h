@@ -10,6 +10,8 @@
 #include "engine/math/Math.h"
 #include "engine/ui/UIEvents.h"
 
+namespace gorsan {
+
 class MobileJoystick : public engine::UIBehaviour {
   GORSAN_CLONEABLE(MobileJoystick)
  public:
@@ -64,3 +66,5 @@ class MobileJoystick : public engine::UIBehaviour {
   void OnDisable() override;
   void Update() override;
 };
+
+}  // namespace gorsan

@@ -3,6 +3,8 @@
 #include "game/interface/QTweenAlpha.h"
 #include "game/interface/QTweenColor.h"
 
+namespace gorsan {
+
 using namespace engine;
 
 void QGradient::ModifyQuads(std::vector<Quad2D>& quads, const Rect&) {
@@ -35,3 +37,5 @@ void QGradient::ModifyQuads(std::vector<Quad2D>& quads, const Rect&) {
     }
   }
 }
+
+}  // namespace gorsan

@@ -3,6 +3,8 @@
 // same object.
 #include "engine/ui/Graphic.h"
 
+namespace gorsan {
+
 class QGradient : public engine::MeshEffect {
   GORSAN_CLONEABLE(QGradient)
  public:
@@ -14,3 +16,5 @@ class QGradient : public engine::MeshEffect {
   // Strips per quad: enough for a smooth look on a flat-shaded interface.
   static constexpr int kStrips = 8;
 };
+
+}  // namespace gorsan

@@ -2,6 +2,8 @@
 
 #include "engine/math/Math.h"
 
+namespace gorsan {
+
 using namespace engine;
 
 void QTweenAlpha::SetValue() {
@@ -19,3 +21,5 @@ void QTweenAlpha::ObjectType() {
   tween_graphics::Apply(gameObject(), type, includeChildren, scratch_,
                         [this](Graphic* g) { g->color.a = value; });
 }
+
+}  // namespace gorsan

@@ -6,6 +6,8 @@
 #include "game/interface/QTweenValue.h"
 #include "game/interface/TweenGraphics.h"
 
+namespace gorsan {
+
 class QTweenAlpha : public QTweenValue<QTweenAlpha, float> {
   GORSAN_CLONEABLE(QTweenAlpha)
  public:
@@ -25,3 +27,5 @@ class QTweenAlpha : public QTweenValue<QTweenAlpha, float> {
  private:
   tween_graphics::Scratch scratch_;
 };
+
+}  // namespace gorsan

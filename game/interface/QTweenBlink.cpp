@@ -2,6 +2,8 @@
 
 #include "engine/core/Time.h"
 
+namespace gorsan {
+
 using namespace engine;
 
 void QTweenBlink::SetValue() {
@@ -49,3 +51,5 @@ void QTweenBlink::ObjectType() {
   tween_graphics::Apply(gameObject(), type, includeChildren, scratch_,
                         [this](Graphic* g) { g->set_enabled(value); });
 }
+
+}  // namespace gorsan

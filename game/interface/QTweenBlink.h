@@ -5,6 +5,8 @@
 #include "game/interface/QTweener.h"
 #include "game/interface/TweenGraphics.h"
 
+namespace gorsan {
+
 class QTweenBlink : public QTweener {
   GORSAN_CLONEABLE(QTweenBlink)
  public:
@@ -27,3 +29,5 @@ class QTweenBlink : public QTweener {
   void Toggled(bool shown);
   tween_graphics::Scratch scratch_;
 };
+
+}  // namespace gorsan

@@ -1,5 +1,7 @@
 #include "game/interface/QTweenColor.h"
 
+namespace gorsan {
+
 using namespace engine;
 
 void QTweenColor::SetValue() {
@@ -23,3 +25,5 @@ void QTweenColor::ObjectType() {
     g->color.b = value.b;
   });
 }
+
+}  // namespace gorsan

@@ -6,6 +6,8 @@
 #include "game/interface/QTweenValue.h"
 #include "game/interface/TweenGraphics.h"
 
+namespace gorsan {
+
 class QTweenColor : public QTweenValue<QTweenColor, engine::Color> {
   GORSAN_CLONEABLE(QTweenColor)
  public:
@@ -25,3 +27,5 @@ class QTweenColor : public QTweenValue<QTweenColor, engine::Color> {
  private:
   tween_graphics::Scratch scratch_;
 };
+
+}  // namespace gorsan

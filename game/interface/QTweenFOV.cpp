@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 
+namespace gorsan {
+
 using namespace engine;
 
 void QTweenFOV::SetValue() {
@@ -31,3 +33,5 @@ void QTweenFOV::ObjectType() {
   if (!hasCamera) return;
   if (Camera* cam = gameObject()->GetComponent<Camera>()) cam->fieldOfView = value;
 }
+
+}  // namespace gorsan

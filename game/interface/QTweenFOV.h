@@ -4,6 +4,8 @@
 
 #include "game/interface/QTweenValue.h"
 
+namespace gorsan {
+
 class QTweenFOV : public QTweenValue<QTweenFOV, float> {
   GORSAN_CLONEABLE(QTweenFOV)
  public:
@@ -23,3 +25,5 @@ class QTweenFOV : public QTweenValue<QTweenFOV, float> {
  private:
   bool reported_ = false;
 };
+
+}  // namespace gorsan

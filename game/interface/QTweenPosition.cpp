@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
+namespace gorsan {
+
 using namespace engine;
 
 Vector3 QTweenPosition::Read() const {
@@ -67,3 +69,5 @@ void QTweenScale::ChangeValue(float f) {
 }
 
 void QTweenScale::ObjectType() { transform()->set_localScale(value); }
+
+}  // namespace gorsan

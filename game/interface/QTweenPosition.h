@@ -5,6 +5,8 @@
 #include "engine/math/Math.h"
 #include "game/interface/QTweenValue.h"
 
+namespace gorsan {
+
 class QTweenPosition : public QTweenValue<QTweenPosition, engine::Vector3> {
   GORSAN_CLONEABLE(QTweenPosition)
  public:
@@ -66,3 +68,5 @@ class QTweenScale : public QTweenValue<QTweenScale, engine::Vector3> {
   void ChangeValue(float f) override;
   void ObjectType() override;
 };
+
+}  // namespace gorsan

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
+namespace gorsan {
+
 using namespace engine;
 
 namespace {
@@ -60,3 +62,5 @@ void QTweenHeight::ChangeValue(float f) {
 void QTweenHeight::ObjectType() {
   if (RectTransform* rt = RectOf(this)) rt->SetSizeWithCurrentAnchors(1, value);
 }
+
+}  // namespace gorsan

@@ -5,6 +5,8 @@
 #include "engine/math/Math.h"
 #include "game/interface/QTweenValue.h"
 
+namespace gorsan {
+
 class QTweenSize : public QTweenValue<QTweenSize, engine::Vector2> {
   GORSAN_CLONEABLE(QTweenSize)
  public:
@@ -52,3 +54,5 @@ class QTweenHeight : public QTweenValue<QTweenHeight, float> {
   void ChangeValue(float f) override;
   void ObjectType() override;
 };
+
+}  // namespace gorsan

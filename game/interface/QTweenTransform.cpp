@@ -3,6 +3,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 
+namespace gorsan {
+
 using namespace engine;
 
 namespace {
@@ -102,3 +104,5 @@ void QTweenTransformCamera::ChangeExtra(float f) {
   c->farClipPlane = Mathf::Lerp(fromFarClip, toFarClip, f);
   c->nearClipPlane = Mathf::Lerp(fromNearClip, toNearClip, f);
 }
+
+}  // namespace gorsan

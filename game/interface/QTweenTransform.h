@@ -12,6 +12,8 @@ namespace engine {
 class RectTransform;
 }
 
+namespace gorsan {
+
 class QTweenTransform : public QTweener {
   GORSAN_CLONEABLE(QTweenTransform)
  public:
@@ -56,3 +58,5 @@ class QTweenTransformCamera : public QTweenTransform {
   void ReadToExtra(engine::GameObject* go) override;
   void ChangeExtra(float f) override;
 };
+
+}  // namespace gorsan

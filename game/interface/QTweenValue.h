@@ -3,6 +3,8 @@
 // writes its target, and its own names for the run's two ends: Self::kStart and Self::kEnd.
 #include "game/interface/QTweener.h"
 
+namespace gorsan {
+
 template <class Self, class T>
 class QTweenValue : public QTweener {
  public:
@@ -23,3 +25,5 @@ class QTweenValue : public QTweener {
  private:
   Self& self() { return static_cast<Self&>(*this); }
 };
+
+}  // namespace gorsan

@@ -4,6 +4,8 @@
 
 #include "engine/core/Time.h"
 
+namespace gorsan {
+
 using namespace engine;
 
 void QTweener::OnEnable() {
@@ -83,3 +85,5 @@ void QTweener::Sample(float factor) {
   playing = false;
   ChangeValue(factor);
 }
+
+}  // namespace gorsan

@@ -4,6 +4,8 @@
 #include "engine/core/Behaviour.h"
 #include "game/interface/AnimationCurve.h"
 
+namespace gorsan {
+
 class QTweener : public engine::Behaviour {
  public:
   enum class Style { Once = 0, Loop = 1, PingPong = 2 };
@@ -46,3 +48,5 @@ class QTweener : public engine::Behaviour {
   QTweener() = default;
   QTweener(const QTweener&) = default;
 };
+
+}  // namespace gorsan

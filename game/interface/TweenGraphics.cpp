@@ -4,6 +4,8 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 
+namespace gorsan {
+
 using namespace engine;
 
 namespace tween_graphics {
@@ -29,3 +31,5 @@ void All(GameObject* go, std::vector<Graphic*>& out) {
 }
 
 }  // namespace tween_graphics
+
+}  // namespace gorsan

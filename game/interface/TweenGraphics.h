@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 
+namespace gorsan {
+
 namespace tween_graphics {
 
 // The first of image, raw image, text on `go`; `type` becomes "Image", "RawImage", "Text" or "".
@@ -36,3 +38,5 @@ void Apply(engine::GameObject* go, const std::string& type, bool includeChildren
 }
 
 }  // namespace tween_graphics
+
+}  // namespace gorsan

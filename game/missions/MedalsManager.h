@@ -1,4 +1,6 @@
 #pragma once
+namespace gorsan {
+
 // Medals: the base keeps the medal progress in the globals; the game's manager knows the medals.
 class MedalsBaseManager {
  public:
@@ -21,3 +23,5 @@ class MedalsManager : public MedalsBaseManager {
   };
   MedalsManager() = default;
 };
+
+}  // namespace gorsan

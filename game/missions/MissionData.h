@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/startup/DataRecord.h"
+#include "game/data/DataRecord.h"
 
 namespace gorsan {
 

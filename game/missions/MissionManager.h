@@ -71,6 +71,3 @@ class MissionManager {
 };
 
 }  // namespace gorsan
-
-// Callers outside the game's namespace still name it plainly.
-using gorsan::MissionManager;

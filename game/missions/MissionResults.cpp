@@ -8,8 +8,8 @@
 #include "game/missions/MedalsManager.h"
 #include "game/missions/MissionLinks.h"
 #include "game/missions/MissionManager.h"
-#include "game/startup/GameData.h"
-#include "game/startup/UserData.h"
+#include "game/data/GameData.h"
+#include "game/data/UserData.h"
 
 namespace gorsan {
 

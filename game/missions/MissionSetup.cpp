@@ -10,11 +10,11 @@
 #include "game/missions/Mission.h"
 #include "game/missions/MissionLinks.h"
 #include "game/missions/MissionManager.h"
-#include "game/startup/Data.h"
-#include "game/startup/GameData.h"
+#include "game/data/Data.h"
+#include "game/data/GameData.h"
 #include "game/startup/GameTypes.h"
-#include "game/startup/GenericFunctionsScript.h"
-#include "game/startup/Scripts.h"
+#include "game/data/GenericFunctionsScript.h"
+#include "game/data/Scripts.h"
 
 namespace gorsan {
 

@@ -10,10 +10,10 @@
 #include "game/missions/MedalsManager.h"
 #include "game/missions/MissionLinks.h"
 #include "game/missions/MissionManager.h"
-#include "game/startup/CursorManager.h"
-#include "game/startup/Data.h"
-#include "game/startup/GameData.h"
-#include "game/startup/Scripts.h"
+#include "game/services/CursorManager.h"
+#include "game/data/Data.h"
+#include "game/data/GameData.h"
+#include "game/data/Scripts.h"
 
 namespace gorsan {
 

@@ -17,5 +17,3 @@ struct TargetData {
 };
 
 }  // namespace gorsan
-
-using gorsan::TargetData;

@@ -1,7 +1,7 @@
 #include "game/missions/TargetManager.h"
 
 #include "game/characters/Gorsan.h"
-#include "game/startup/Scripts.h"
+#include "game/data/Scripts.h"
 
 namespace gorsan {
 

@@ -11,10 +11,12 @@
 #include "engine/resources/Resources.h"
 #include "game/services/MuteKey.h"
 #include "game/services/SoundSets.h"
-#include "game/startup/Data.h"
-#include "game/startup/GameData.h"
-#include "game/startup/Loader.h"
-#include "game/startup/UserData.h"
+#include "game/data/Data.h"
+#include "game/data/GameData.h"
+#include "game/data/Loader.h"
+#include "game/data/UserData.h"
+
+namespace gorsan {
 
 using namespace engine;
 
@@ -144,7 +146,7 @@ AudioManager::Source AudioManager::PlaySFX3D(const std::string& aBundle, const s
                       aName + " on.");
     return {};
   }
-  const game::DicDictionary* set = SoundSets::Find(aSet);
+  const DicDictionary* set = SoundSets::Find(aSet);
   auto clip = LoadSfx(aBundle, aName);
   if (!clip) return {};
 
@@ -333,3 +335,5 @@ void AudioManager::Update() {
     CleanAudioSourcesList();
   }
 }
+
+}  // namespace gorsan

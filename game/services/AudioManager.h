@@ -10,6 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 
+namespace gorsan {
+
 class AudioManager {
  public:
   using Source = engine::Ref<engine::AudioSource>;
@@ -81,3 +83,5 @@ class AudioManager {
               const std::shared_ptr<engine::AudioClip>& clip);
   static void ApplyLoop(engine::AudioSource* source, int aLoop);
 };
+
+}  // namespace gorsan

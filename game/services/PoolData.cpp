@@ -10,8 +10,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/services/PoolManager.h"
-#include "game/startup/Loader.h"
-#include "game/startup/TransformExtensions.h"
+#include "game/data/Loader.h"
+#include "game/data/TransformExtensions.h"
+
+namespace gorsan {
 
 using namespace engine;
 
@@ -122,3 +124,5 @@ void PoolData::Destroy() {
   }
   if (holder) engine::Destroy(holder.get());
 }
+
+}  // namespace gorsan

@@ -8,6 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 
+namespace gorsan {
+
 class PoolData {
  public:
   std::string prefab;
@@ -32,3 +34,5 @@ class PoolData {
   // once per kind, since every return asks it for every component.
   static const std::string& ComponentKindName(const engine::Component& c);
 };
+
+}  // namespace gorsan

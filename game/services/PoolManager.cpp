@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
+namespace gorsan {
+
 using namespace engine;
 
 PoolData* PoolManager::PoolDictionary::Find(const std::string& name) const {
@@ -76,3 +78,5 @@ void PoolManager::Clear() {
   poolVisualizer.reset();
   debug = false;
 }
+
+}  // namespace gorsan

@@ -10,6 +10,8 @@
 #include "game/services/PoolData.h"
 #include "game/services/PoolVisualizer.h"
 
+namespace gorsan {
+
 class PoolManager {
  public:
   // Pools by name, in the order they were first stored (a replaced pool keeps its place).
@@ -41,3 +43,5 @@ class PoolManager {
   // Back to the state before the first Initialize (tests).
   static void Clear();
 };
+
+}  // namespace gorsan

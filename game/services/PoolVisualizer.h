@@ -5,6 +5,8 @@
 
 #include "engine/core/Component.h"
 
+namespace gorsan {
+
 class PoolData;
 
 class PoolVisualizer final : public engine::Component {
@@ -15,3 +17,5 @@ class PoolVisualizer final : public engine::Component {
 
   std::vector<std::shared_ptr<PoolData>> allPoolData;
 };
+
+}  // namespace gorsan

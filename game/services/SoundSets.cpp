@@ -5,13 +5,14 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
-#include "game/startup/Data.h"
-#include "game/startup/GameData.h"
+#include "game/data/Data.h"
+#include "game/data/GameData.h"
+
+namespace gorsan {
 
 using engine::AudioRolloffMode;
 using engine::AudioSource;
 using engine::Debug;
-using game::DicEntry;
 
 namespace {
 
@@ -41,48 +42,50 @@ const std::unordered_map<std::string_view, KeyAction>& Actions() {
   return table;
 }
 
-const game::DicDictionary* SetsOfData() {
+const DicDictionary* SetsOfData() {
   if (!Data::Shared) return nullptr;
   const DicEntry* sets = Data::Shared->Get("SoundSet");
   if (!sets || !sets->Is(Type::DICT)) return nullptr;
   return &sets->d();
 }
 
-const game::DicDictionary* SetIn(const game::DicDictionary& sets, std::string_view name) {
+const DicDictionary* SetIn(const DicDictionary& sets, std::string_view name) {
   const DicEntry* e = sets.Get(name);
   return e && e->Is(Type::DICT) ? &e->d() : nullptr;
 }
 
 }  // namespace
 
-const game::DicDictionary* SoundSets::Find(const std::string& aSet) {
-  const game::DicDictionary* sets = SetsOfData();
+const DicDictionary* SoundSets::Find(const std::string& aSet) {
+  const DicDictionary* sets = SetsOfData();
   if (!sets) {
     Debug::LogError("[AudioManager] The shared data has no \"SoundSet\" dictionary; playing " + aSet +
                     " with the positional defaults.");
     return nullptr;
   }
-  if (const game::DicDictionary* set = SetIn(*sets, aSet)) return set;
+  if (const DicDictionary* set = SetIn(*sets, aSet)) return set;
   if (GameData::soundDebug)
     Debug::LogWarning("There is not SoundSet for this sound : " + aSet + " Reverting to default so stuff gets played!");
-  const game::DicDictionary* fallback = SetIn(*sets, "Default");
+  const DicDictionary* fallback = SetIn(*sets, "Default");
   if (!fallback)
     Debug::LogError("[AudioManager] The \"SoundSet\" dictionary has no \"Default\" set; playing " + aSet +
                     " with the positional defaults.");
   return fallback;
 }
 
-void SoundSets::Apply(const game::DicDictionary& aSet, const std::string& aSetName, AudioSource& aSource, int& aLoop) {
+void SoundSets::Apply(const DicDictionary& aSet, const std::string& aSetName, AudioSource& aSource, int& aLoop) {
   const auto& actions = Actions();
   for (const auto& item : aSet) {
     auto it = actions.find(item.key);
     if (it == actions.end()) continue;  // other keys are not ours
     if (!item.value.Is(it->second.type)) {
       Debug::LogWarning("[AudioManager] Sound set " + aSetName + ": \"" + item.key + "\" should be " +
-                        game::EntryTypeName(it->second.type) + ", is " + game::EntryTypeName(item.value.type) +
+                        EntryTypeName(it->second.type) + ", is " + EntryTypeName(item.value.type) +
                         "; ignored.");
       continue;
     }
     it->second.apply(aSource, item.value, aLoop);
   }
 }
+
+}  // namespace gorsan

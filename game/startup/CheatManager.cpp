@@ -3,9 +3,11 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "game/services/AudioManager.h"
-#include "game/startup/Data.h"
-#include "game/startup/GameData.h"
-#include "game/startup/Scripts.h"
+#include "game/data/Data.h"
+#include "game/data/GameData.h"
+#include "game/data/Scripts.h"
+
+namespace gorsan {
 
 using engine::Input;
 
@@ -38,3 +40,5 @@ void CheatManager::EnableCheats() {
   if (Scripts::audioManager) Scripts::audioManager->PlaySFX("Interface/StopGorsanTime");
   engine::Debug::Log("[CheatManager] Cheats ENABLED!");
 }
+
+}  // namespace gorsan

@@ -2,6 +2,8 @@
 // Developer cheats: typing the cheat text in the menu switches them on.
 #include <string>
 
+namespace gorsan {
+
 class CheatManager {
  public:
   CheatManager() = default;
@@ -13,3 +15,5 @@ class CheatManager {
   void EnableCheats();
   std::string pCheatText;
 };
+
+}  // namespace gorsan

@@ -4,6 +4,8 @@
 #include "game/characters/GorsanTypes.h"
 #include "game/combat/CombatTypes.h"
 
+namespace gorsan {
+
 void GameTypes::RegisterAll() {
   static bool done = false;
   if (done) return;
@@ -13,3 +15,5 @@ void GameTypes::RegisterAll() {
   RegisterHeroTypes();
   gorsan::RegisterEnemyTypes();
 }
+
+}  // namespace gorsan

@@ -1,9 +1,11 @@
 #include "game/startup/InputManager.h"
 
 #include "engine/input/Input.h"
-#include "game/startup/Data.h"
+#include "game/data/Data.h"
 #include "game/startup/LevelScript.h"
-#include "game/startup/Scripts.h"
+#include "game/data/Scripts.h"
+
+namespace gorsan {
 
 using engine::Input;
 using engine::KeyCode;
@@ -20,3 +22,5 @@ void InputManager::Update() {
       level->PauseGame();
   }
 }
+
+}  // namespace gorsan

@@ -1,6 +1,10 @@
 #pragma once
+namespace gorsan {
+
 // The pause keys. A plain service stepped by the level script while it accepts user input.
 class InputManager {
  public:
   void Update();
 };
+
+}  // namespace gorsan

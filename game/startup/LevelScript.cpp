@@ -9,11 +9,13 @@
 #include "game/missions/MissionManager.h"
 #include "game/services/AudioManager.h"
 #include "game/startup/CheatManager.h"
-#include "game/startup/CursorManager.h"
-#include "game/startup/Data.h"
-#include "game/startup/GameData.h"
+#include "game/services/CursorManager.h"
+#include "game/data/Data.h"
+#include "game/data/GameData.h"
 #include "game/startup/InputManager.h"
-#include "game/startup/Scripts.h"
+#include "game/data/Scripts.h"
+
+namespace gorsan {
 
 using engine::Debug;
 using engine::Time;
@@ -112,3 +114,5 @@ void LevelScript::LoadApplicationLevel(const std::string& scene) {
   if (Scripts::audioManager) Scripts::audioManager->StopAllAudio();
   gameObject()->world()->LoadScene(scene);
 }
+
+}  // namespace gorsan

@@ -4,6 +4,8 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace gorsan {
+
 class LevelScript : public engine::Behaviour {
   GORSAN_CLONEABLE(LevelScript)
  public:
@@ -31,3 +33,5 @@ class LevelScript : public engine::Behaviour {
  private:
   void ResumeIfPaused();
 };
+
+}  // namespace gorsan

@@ -6,9 +6,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/services/AudioManager.h"
-#include "game/startup/Data.h"
-#include "game/startup/QLocalization.h"
-#include "game/startup/Scripts.h"
+#include "game/data/Data.h"
+#include "game/services/QLocalization.h"
+#include "game/data/Scripts.h"
+
+namespace gorsan {
 
 using namespace engine;
 
@@ -112,3 +114,5 @@ void LoaderScript::OpenURL(std::string url) {
   // Logged only: links are not opened on this platform.
   Debug::Log("[LoaderScript] OpenURL called,  evaluate: window.open('" + url + "', '_blank')");
 }
+
+}  // namespace gorsan

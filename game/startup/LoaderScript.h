@@ -8,6 +8,8 @@ namespace engine {
 class Text;
 }
 
+namespace gorsan {
+
 class LoaderScript : public engine::Behaviour {
   GORSAN_CLONEABLE(LoaderScript)
  public:
@@ -30,3 +32,5 @@ class LoaderScript : public engine::Behaviour {
   void SetBarText(const std::string& text);
   bool switchingToStartUp_ = false;
 };
+
+}  // namespace gorsan

@@ -6,6 +6,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/camera/CameraManager.h"
 
+namespace gorsan {
+
 using namespace engine;
 
 namespace {
@@ -74,3 +76,5 @@ bool SceneObjectExtensions::IsInView(GameObject* object) {
   Vector3 v = cam->WorldToViewportPoint(object->transform()->position());
   return v.z > 0.0f && v.x >= 0.0f && v.x <= 1.0f && v.y >= 0.0f && v.y <= 1.0f;
 }
+
+}  // namespace gorsan

@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 
+namespace gorsan {
+
 class SceneObjectExtensions {
  public:
   static void SetChildrenActiveRecursively(engine::GameObject* object, bool active);
@@ -18,3 +20,5 @@ class SceneObjectExtensions {
   // In front of the game camera and inside the screen.
   static bool IsInView(engine::GameObject* object);
 };
+
+}  // namespace gorsan

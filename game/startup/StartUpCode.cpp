@@ -5,11 +5,15 @@
 #include "engine/core/World.h"
 #include "game/ads/AdvertisingSample.h"
 #include "game/missions/MissionManager.h"
-#include "game/startup/Data.h"
-#include "game/startup/GameData.h"
+#include "game/data/Data.h"
+#include "game/data/GameData.h"
+#include "game/startup/GameDataStart.h"
+#include "game/startup/GameTypes.h"
 #include "game/startup/LevelScript.h"
-#include "game/startup/Scripts.h"
-#include "game/startup/UserData.h"
+#include "game/data/Scripts.h"
+#include "game/data/UserData.h"
+
+namespace gorsan {
 
 using engine::Application;
 using engine::Debug;
@@ -21,6 +25,7 @@ void StartUpCode::Awake() {
     return;
   }
   pRanOnce = true;
+  GameTypes::RegisterAll();
   gameObject()->dontDestroyOnLoad = true;
   std::vector<Data::NamedText> shared;
   for (const auto& [name, text] : sharedTexts) shared.push_back({name, text});
@@ -45,7 +50,7 @@ void StartUpCode::Initialize() {
     MissionManager::LoadMissionProgress(GameData::missionProgress);
   }
   Scripts::Initialize();
-  GameData::Start();
+  StartGameData();
   gameObject()->world()->LoadScene("Loading");
 }
 
@@ -64,3 +69,5 @@ void StartUpCode::OnApplicationPause(bool paused) {
   // A resume during "StartUp" or "Loading" comes before any advertising exists.
   if (AdvertisingSample* ads = Scripts::advertising.get()) ads->ShowInterstitial();
 }
+
+}  // namespace gorsan

@@ -7,6 +7,8 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace gorsan {
+
 class StartUpCode : public engine::Behaviour {
   GORSAN_CLONEABLE(StartUpCode)
  public:
@@ -24,3 +26,5 @@ class StartUpCode : public engine::Behaviour {
   bool avoidStartUpPause = true;
   static inline bool pRanOnce = false;
 };
+
+}  // namespace gorsan

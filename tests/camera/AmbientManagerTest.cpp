@@ -6,10 +6,12 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
 #include "game/camera/AmbientManager.h"
-#include "game/startup/Data.h"
-#include "game/startup/TextLoader.h"
-#include "game/startup/GenericFunctionsScript.h"
+#include "game/data/Data.h"
+#include "game/data/TextLoader.h"
+#include "game/data/GenericFunctionsScript.h"
 #include "tests/camera/CameraFixture.h"
+
+using namespace gorsan;
 
 using namespace engine;
 

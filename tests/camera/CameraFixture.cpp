@@ -11,6 +11,8 @@
 #include "game/camera/CameraManager.h"
 #include "game/camera/CameraScript.h"
 
+using namespace gorsan;
+
 namespace gorsan_test {
 using namespace engine;
 

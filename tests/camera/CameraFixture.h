@@ -6,7 +6,9 @@
 #include "engine/physics/PhysicsModule.h"
 #include "tests/startup/StartUpFixture.h"
 
+namespace gorsan {
 class CameraScript;
+}
 
 namespace gorsan_test {
 
@@ -16,7 +18,7 @@ class CameraFixture : public GameFixture {
   ~CameraFixture() override;
   // Shipped data, then the camera templates and one game camera.
   void AddGameCamera(const std::string& globalsEdit = "");
-  CameraScript* rig() const;
+  gorsan::CameraScript* rig() const;
   engine::GameObject* Box(const char* name, engine::Vector3 centre, engine::Vector3 size, int layer);
 
   std::unique_ptr<engine::PhysicsModule> physics;

@@ -7,10 +7,12 @@
 #include "engine/render/Camera.h"
 #include "game/camera/CameraManager.h"
 #include "game/camera/CameraScript.h"
-#include "game/startup/Data.h"
-#include "game/startup/GameData.h"
-#include "game/startup/GenericFunctionsScript.h"
+#include "game/data/Data.h"
+#include "game/data/GameData.h"
+#include "game/data/GenericFunctionsScript.h"
 #include "tests/camera/CameraFixture.h"
+
+using namespace gorsan;
 
 using namespace engine;
 

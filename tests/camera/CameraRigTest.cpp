@@ -9,6 +9,8 @@
 #include "game/camera/CameraScript.h"
 #include "tests/camera/CameraFixture.h"
 
+using namespace gorsan;
+
 using namespace engine;
 
 namespace {

@@ -7,6 +7,8 @@
 #include "game/characters/CharacterAnimationEventCatcher.h"
 #include "tests/combat/CombatFixture.h"
 
+using namespace gorsan;
+
 using namespace engine;
 using gorsan_test::CombatFixture;
 using gorsan_test::TestEnemy;

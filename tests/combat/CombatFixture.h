@@ -17,19 +17,21 @@
 #include "game/characters/Character.h"
 #include "game/characters/CharacterManager.h"
 #include "game/combat/CameraShake.h"
-#include "game/startup/GenericFunctionsScript.h"
+#include "game/data/GenericFunctionsScript.h"
 #include "game/combat/DamageReceiver.h"
 #include "game/combat/ProjectileManager.h"
 #include "game/combat/effects/AreaDamageManager.h"
 #include "game/combat/effects/ExplosionManager.h"
 #include "game/combat/effects/ImpactManager.h"
 #include "game/services/PoolManager.h"
-#include "game/startup/Data.h"
-#include "game/startup/GameData.h"
-#include "game/startup/Scripts.h"
+#include "game/data/Data.h"
+#include "game/data/GameData.h"
+#include "game/data/Scripts.h"
 #include "tests/support/TestWorld.h"
 
 namespace gorsan_test {
+
+using namespace gorsan;
 
 // Counts what reaches it; dies at 0 health.
 class TestEnemy final : public Character {

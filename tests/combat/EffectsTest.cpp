@@ -12,6 +12,8 @@
 #include "game/combat/effects/EffectPlacement.h"
 #include "tests/combat/CombatFixture.h"
 
+using namespace gorsan;
+
 using namespace engine;
 using gorsan_test::CombatFixture;
 using gorsan_test::TestEnemy;

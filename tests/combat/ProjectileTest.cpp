@@ -8,6 +8,8 @@
 #include "game/combat/projectiles/Rocket.h"
 #include "tests/combat/CombatFixture.h"
 
+using namespace gorsan;
+
 using namespace engine;
 using gorsan_test::CombatFixture;
 using gorsan_test::TestEnemy;

@@ -2,10 +2,12 @@
 
 #include <cmath>
 
-#include "game/combat/HitData.h"
-#include "game/combat/ProjectileData.h"
-#include "game/missions/SpawnData.h"
+#include "game/data/HitData.h"
+#include "game/data/ProjectileData.h"
+#include "game/data/SpawnData.h"
 #include "tests/combat/CombatFixture.h"
+
+using namespace gorsan;
 
 using namespace engine;
 using gorsan_test::CombatFixture;

@@ -9,16 +9,18 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "game/startup/DicEntry.h"
-#include "game/startup/TextLoader.h"
+#include "game/data/DicEntry.h"
+#include "game/data/TextLoader.h"
 
-using game::DataTextError;
-using game::DicDictionary;
-using game::DicDictionaryPtr;
-using game::DicEntry;
-using game::DicList;
-using game::TextLoader;
-using T = game::DicEntry::EntryType;
+using namespace gorsan;
+
+using gorsan::DataTextError;
+using gorsan::DicDictionary;
+using gorsan::DicDictionaryPtr;
+using gorsan::DicEntry;
+using gorsan::DicList;
+using gorsan::TextLoader;
+using T = gorsan::DicEntry::EntryType;
 
 namespace {
 

@@ -17,9 +17,11 @@
 #include "game/characters/Enemy.h"
 #include "game/characters/EnemyLinks.h"
 #include "game/combat/effects/AreaDamageManager.h"
-#include "game/startup/Data.h"
-#include "game/startup/TextLoader.h"
+#include "game/data/Data.h"
+#include "game/data/TextLoader.h"
 #include "tests/hero/HeroFixture.h"
+
+using namespace gorsan;
 
 namespace hero_test {
 namespace {

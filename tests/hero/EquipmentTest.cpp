@@ -6,9 +6,11 @@
 #include "game/combat/equipment/Explosive.h"
 #include "game/combat/equipment/Gadget.h"
 #include "game/combat/equipment/Power.h"
-#include "game/startup/GameData.h"
-#include "game/startup/TypeRegistry.h"
+#include "game/data/GameData.h"
+#include "game/data/TypeRegistry.h"
 #include "tests/hero/HeroFixture.h"
+
+using namespace gorsan;
 
 namespace hero_test {
 namespace {

@@ -8,12 +8,14 @@
 #include "game/characters/CharacterManager.h"
 #include "game/characters/GorsanLinks.h"
 #include "game/characters/GorsanSounds.h"
-#include "game/startup/Loader.h"
+#include "game/data/Loader.h"
 #include "game/characters/Jetpack.h"
 #include "game/combat/weapons/WeaponManager.h"
-#include "game/startup/GameData.h"
-#include "game/startup/Scripts.h"
+#include "game/data/GameData.h"
+#include "game/data/Scripts.h"
 #include "tests/hero/HeroFixture.h"
+
+using namespace gorsan;
 
 namespace hero_test {
 namespace {

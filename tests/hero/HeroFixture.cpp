@@ -21,13 +21,15 @@
 #include "game/combat/equipment/EquipmentLinks.h"
 #include "game/combat/weapons/WeaponManager.h"
 #include "game/services/PoolManager.h"
-#include "game/startup/Data.h"
-#include "game/startup/GameData.h"
+#include "game/data/Data.h"
+#include "game/data/GameData.h"
 #include "game/startup/GameTypes.h"
-#include "game/startup/Scripts.h"
-#include "game/startup/TextLoader.h"
-#include "game/startup/GameDataTexts.h"
+#include "game/data/Scripts.h"
+#include "game/data/TextLoader.h"
+#include "game/data/GameDataTexts.h"
 #include "game/missions/MissionManager.h"
+
+using namespace gorsan;
 
 namespace hero_test {
 

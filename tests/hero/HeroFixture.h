@@ -16,7 +16,7 @@ class HeroFixture : public gorsan_test::WorldFixture {
   ~HeroFixture() override;
 
   // The hero at the origin on a floor, input on; null when he could not be built.
-  Gorsan* BuildHero();
+  gorsan::Gorsan* BuildHero();
   // A floor under the origin.
   void Floor();
   // An entry added to (or replacing one in) the shared "Weapons" dictionary.

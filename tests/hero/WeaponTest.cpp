@@ -5,9 +5,11 @@
 #include "game/combat/ProjectileManager.h"
 #include "game/combat/weapons/WeaponClasses.h"
 #include "game/combat/weapons/WeaponManager.h"
-#include "game/startup/GameData.h"
-#include "game/startup/TypeRegistry.h"
+#include "game/data/GameData.h"
+#include "game/data/TypeRegistry.h"
 #include "tests/hero/HeroFixture.h"
+
+using namespace gorsan;
 
 namespace hero_test {
 namespace {

@@ -4,6 +4,8 @@
 #include "game/interface/MobileJoystick.h"
 #include "tests/ui/UITestSupport.h"
 
+using namespace gorsan;
+
 using namespace engine;
 
 namespace {

@@ -7,13 +7,15 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
-#include "game/startup/Data.h"
-#include "game/startup/GameData.h"
-#include "game/startup/Languages.h"
-#include "game/startup/Options.h"
-#include "game/startup/QLocalization.h"
-#include "game/startup/QLocalize.h"
+#include "game/data/Data.h"
+#include "game/data/GameData.h"
+#include "game/services/Languages.h"
+#include "game/services/Options.h"
+#include "game/services/QLocalization.h"
+#include "game/services/QLocalize.h"
 #include "tests/support/TestWorld.h"
+
+using namespace gorsan;
 
 using namespace engine;
 

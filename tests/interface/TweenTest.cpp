@@ -12,6 +12,8 @@
 #include "game/interface/QTweenPosition.h"
 #include "tests/support/TestWorld.h"
 
+using namespace gorsan;
+
 using namespace engine;
 
 namespace {

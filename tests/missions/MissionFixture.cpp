@@ -4,7 +4,9 @@
 
 #include "engine/resources/SettingsStore.h"
 #include "game/missions/MissionLinks.h"
-#include "game/startup/GameData.h"
+#include "game/data/GameData.h"
+
+using namespace gorsan;
 
 namespace missions_test {
 

@@ -5,8 +5,10 @@
 
 #include "engine/resources/SettingsStore.h"
 #include "game/missions/MissionLinks.h"
-#include "game/startup/GameData.h"
+#include "game/data/GameData.h"
 #include "tests/missions/MissionFixture.h"
+
+using namespace gorsan;
 
 namespace missions_test {
 

@@ -5,10 +5,12 @@
 
 #include "engine/core/World.h"
 #include "game/missions/TargetManager.h"
-#include "game/startup/DataTypes.h"
-#include "game/startup/GameData.h"
-#include "game/startup/Scripts.h"
+#include "game/data/DataTypes.h"
+#include "game/data/GameData.h"
+#include "game/data/Scripts.h"
 #include "tests/missions/MissionFixture.h"
+
+using namespace gorsan;
 
 namespace missions_test {
 

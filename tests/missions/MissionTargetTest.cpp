@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "game/missions/MissionLinks.h"
-#include "game/startup/GameData.h"
+#include "game/data/GameData.h"
 #include "tests/missions/MissionFixture.h"
+
+using namespace gorsan;
 
 namespace missions_test {
 

@@ -13,9 +13,11 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/SettingsStore.h"
 #include "game/services/AudioManager.h"
-#include "game/startup/Data.h"
-#include "game/startup/GameData.h"
+#include "game/data/Data.h"
+#include "game/data/GameData.h"
 #include "tests/support/TestWorld.h"
+
+using namespace gorsan;
 
 using namespace engine;
 

@@ -6,6 +6,8 @@
 #include "game/services/PoolManager.h"
 #include "tests/support/TestWorld.h"
 
+using namespace gorsan;
+
 namespace {
 
 class GamePools : public gorsan_test::WorldFixture {

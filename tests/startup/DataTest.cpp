@@ -1,6 +1,8 @@
-#include "game/startup/Data.h"
-#include "game/startup/GameData.h"
+#include "game/data/Data.h"
+#include "game/data/GameData.h"
 #include "tests/startup/StartUpFixture.h"
+
+using namespace gorsan;
 
 namespace {
 

@@ -1,11 +1,14 @@
-#include "game/startup/DataRecord.h"
-#include "game/startup/GenericFunctionsScript.h"
+#include "game/data/DataRecord.h"
+#include "game/data/GenericFunctionsScript.h"
 #include "tests/startup/StartUpFixture.h"
 
 using namespace engine;
+using namespace gorsan;
 
+namespace gorsan {
 enum class KIND { Light, Heavy };
 GORSAN_ENUM_NAMES(KIND, Light, Heavy)
+}  // namespace gorsan
 
 namespace {
 
@@ -98,6 +101,8 @@ TEST_F(TreeSearch, FindChildSearchesLastChildDeepFirst) {
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsModule.h"
 #include "game/startup/SceneObjectExtensions.h"
+
+using namespace gorsan;
 
 namespace {
 

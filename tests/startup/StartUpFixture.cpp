@@ -6,11 +6,13 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/SettingsStore.h"
 #include "game/missions/MissionManager.h"
-#include "game/startup/Data.h"
-#include "game/startup/GameData.h"
-#include "game/startup/Scripts.h"
+#include "game/data/Data.h"
+#include "game/data/GameData.h"
+#include "game/data/Scripts.h"
 #include "game/startup/StartUpCode.h"
-#include "game/startup/GameDataTexts.h"
+#include "game/data/GameDataTexts.h"
+
+using namespace gorsan;
 
 namespace gorsan_test {
 

@@ -7,14 +7,17 @@
 #include "game/ads/AdvertisingSample.h"
 #include "game/missions/MissionManager.h"
 #include "game/services/AudioManager.h"
-#include "game/startup/CursorManager.h"
-#include "game/startup/Data.h"
-#include "game/startup/GameData.h"
+#include "game/services/CursorManager.h"
+#include "game/data/Data.h"
+#include "game/data/GameData.h"
+#include "game/startup/GameDataStart.h"
 #include "game/startup/InputManager.h"
 #include "game/startup/LevelScript.h"
-#include "game/startup/Scripts.h"
+#include "game/data/Scripts.h"
 #include "game/startup/StartUpCode.h"
 #include "tests/startup/StartUpFixture.h"
+
+using namespace gorsan;
 
 using namespace engine;
 
@@ -106,7 +109,7 @@ TEST_F(StartUpFlow, PhonesNeverTouchThePointer) {
   } cases[] = {{"PC", false}, {"Android", true}, {"iOS", true}};
   for (const auto& c : cases) {
     Data::platform = c.platform;
-    GameData::Start();
+    StartGameData();
     EXPECT_EQ(GameData::mobile, c.mobile) << c.platform;
     Application::SetCursor(true, false);
     CursorManager::SetCursor(false);

@@ -1,10 +1,12 @@
 #include <filesystem>
 
 #include "engine/resources/SettingsStore.h"
-#include "game/startup/Data.h"
-#include "game/startup/GameData.h"
-#include "game/startup/UserData.h"
+#include "game/data/Data.h"
+#include "game/data/GameData.h"
+#include "game/data/UserData.h"
 #include "tests/startup/StartUpFixture.h"
+
+using namespace gorsan;
 
 using engine::SettingsStore;
 

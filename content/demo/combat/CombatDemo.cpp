@@ -4,7 +4,6 @@
 
 #include "content/demo/combat/DemoCharacters.h"
 #include "engine/core/Log.h"
-#include "game/startup/GenericFunctionsScript.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -22,13 +21,15 @@
 #include "game/combat/effects/ImpactManager.h"
 #include "game/services/AudioManager.h"
 #include "game/services/PoolManager.h"
-#include "game/startup/Data.h"
-#include "game/startup/GenericFunctionsScript.h"
-#include "game/startup/Loader.h"
-#include "game/startup/Scripts.h"
-#include "game/startup/GameDataTexts.h"
+#include "game/data/Data.h"
+#include "game/data/GenericFunctionsScript.h"
+#include "game/data/Loader.h"
+#include "game/data/Scripts.h"
+#include "game/data/GameDataTexts.h"
 #include "game/startup/GameTypes.h"
 #include "game/missions/MissionManager.h"
+
+using namespace gorsan;
 
 namespace content {
 

@@ -10,7 +10,9 @@
 #include "game/combat/CameraShake.h"
 #include "game/combat/ProjectileManager.h"
 #include "game/services/AudioManager.h"
-#include "game/startup/Scripts.h"
+#include "game/data/Scripts.h"
+
+using namespace gorsan;
 
 namespace content {
 

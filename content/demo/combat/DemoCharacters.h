@@ -10,15 +10,15 @@
 
 namespace content {
 
-class DemoFighter : public Character {
+class DemoFighter : public gorsan::Character {
   GORSAN_CLONEABLE(DemoFighter)
  public:
   DemoFighter() = default;
   bool enemy = true;
   void InitializeSpecific() override;
-  bool Damage(const ProjectileData& aProjectileData, const HitData& aHitData) override;
+  bool Damage(const gorsan::ProjectileData& aProjectileData, const gorsan::HitData& aHitData) override;
   bool IsEnemy() const override { return enemy; }
-  void Kill(const ProjectileData& aProjectileData, const HitData& aHitData);
+  void Kill(const gorsan::ProjectileData& aProjectileData, const gorsan::HitData& aHitData);
 };
 
 // Fires a rocket at the next standing target every `interval` seconds.

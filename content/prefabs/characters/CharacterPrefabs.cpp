@@ -12,6 +12,8 @@
 #include "engine/core/Layers.h"
 #include "engine/resources/Resources.h"
 
+using namespace gorsan;
+
 namespace content {
 
 namespace {

@@ -13,8 +13,10 @@
 #include "engine/render/Primitives.h"
 #include "game/combat/ProjectileManager.h"
 #include "game/combat/effects/AreaDamageManager.h"
-#include "game/startup/Data.h"
-#include "game/startup/Loader.h"
+#include "game/data/Data.h"
+#include "game/data/Loader.h"
+
+namespace gorsan {
 
 using namespace engine;
 
@@ -93,3 +95,5 @@ void AreaDamage::Update() {
 void AreaDamage::OnDestroy() {
   if (GameObject* ball = sphere.get()) engine::Destroy(ball);
 }
+
+}  // namespace gorsan

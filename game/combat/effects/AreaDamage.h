@@ -8,14 +8,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Object.h"
-#include "game/combat/HitData.h"
-#include "game/combat/ProjectileData.h"
+#include "game/data/HitData.h"
+#include "game/data/ProjectileData.h"
 #include "game/combat/effects/EffectRecords.h"
 
 namespace engine {
 class Collider;
 class Material;
 }  // namespace engine
+
+namespace gorsan {
 
 class AreaDamage final : public engine::Behaviour {
   GORSAN_CLONEABLE(AreaDamage)
@@ -38,3 +40,5 @@ class AreaDamage final : public engine::Behaviour {
   void Touch(engine::GameObject* object);
   std::vector<engine::Collider*> overlaps_;  // reused every frame
 };
+
+}  // namespace gorsan

@@ -1,14 +1,16 @@
 #include "game/combat/effects/AreaDamageManager.h"
 
 #include "engine/core/Log.h"
-#include "game/startup/GenericFunctionsScript.h"
+#include "game/data/GenericFunctionsScript.h"
 #include "engine/core/World.h"
 #include "game/characters/Character.h"
 #include "game/combat/DamageReceiver.h"
 #include "game/combat/effects/AreaDamage.h"
 #include "game/combat/effects/EffectPlacement.h"
-#include "game/startup/Data.h"
-#include "game/startup/GenericFunctionsScript.h"
+#include "game/data/Data.h"
+#include "game/data/GenericFunctionsScript.h"
+
+namespace gorsan {
 
 using namespace engine;
 
@@ -28,7 +30,7 @@ GameObject* AreaDamageManager::AddAreaDamage(const std::string& aSet, Vector3 aP
   data.sourceLifeTime = data.lifeTime;
 
   GameObject* area = World::Current()->CreateObject("AreaDamage" + std::to_string(areaDamageCounter));
-  area->AddComponent<::AreaDamage>()->Initialize(data, aSender);
+  area->AddComponent<gorsan::AreaDamage>()->Initialize(data, aSender);
   if (!areaDamageHolder) areaDamageHolder = FindOrCreateEffectsHolder();
   area->transform()->SetParent(areaDamageHolder->transform(), true);
   return area;
@@ -65,3 +67,5 @@ void AreaDamageManager::Clear() {
   areaDamageHolder.reset();
   areaDamageDebug = false;
 }
+
+}  // namespace gorsan

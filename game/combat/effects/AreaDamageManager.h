@@ -5,8 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/math/Math.h"
-#include "game/combat/HitData.h"
-#include "game/combat/ProjectileData.h"
+#include "game/data/HitData.h"
+#include "game/data/ProjectileData.h"
+
+namespace gorsan {
 
 class AreaDamageManager {
  public:
@@ -23,3 +25,5 @@ class AreaDamageManager {
   static void Reset();
   static void Clear();
 };
+
+}  // namespace gorsan

@@ -6,6 +6,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/services/PoolManager.h"
 
+namespace gorsan {
+
 using namespace engine;
 
 void DestroyOnParticlesDone::Initialize(const std::string& aPrefab) {
@@ -38,3 +40,5 @@ void ParticleOffset::Update() {
   t->set_localPosition(t->localPosition() + Vector3(0.0f, 0.0001f, 0.0f));
   engine::Destroy(this);
 }
+
+}  // namespace gorsan

@@ -10,6 +10,8 @@ namespace engine {
 class ParticleSystem;
 }
 
+namespace gorsan {
+
 // Gives a pooled effect back to its pool (or destroys it) once all its particles are gone.
 class DestroyOnParticlesDone final : public engine::Behaviour {
   GORSAN_CLONEABLE(DestroyOnParticlesDone)
@@ -41,3 +43,5 @@ class ParticleOffset final : public engine::Behaviour {
   ParticleOffset() = default;
   void Update() override;
 };
+
+}  // namespace gorsan

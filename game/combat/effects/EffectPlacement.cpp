@@ -6,8 +6,10 @@
 #include "engine/core/World.h"
 #include "game/services/AudioManager.h"
 #include "game/services/PoolManager.h"
-#include "game/startup/Loader.h"
-#include "game/startup/Scripts.h"
+#include "game/data/Loader.h"
+#include "game/data/Scripts.h"
+
+namespace gorsan {
 
 using namespace engine;
 
@@ -39,3 +41,5 @@ void PlayEffectSound(const std::string& aSound, GameObject* aEffect) {
   if (aSound == "None" || aSound.empty() || !Scripts::audioManager) return;
   Scripts::audioManager->PlaySFX3D("Effects/" + PickSoundVariant(aSound), aEffect, "Impact");
 }
+
+}  // namespace gorsan

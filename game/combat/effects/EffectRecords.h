@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/math/Math.h"
-#include "game/startup/DataRecord.h"
+#include "game/data/DataRecord.h"
+
+namespace gorsan {
 
 struct ExplosionData {
   std::string prefab = "None";  // effect template and pool name
@@ -34,3 +36,5 @@ struct AreaDamageData {
   GORSAN_FIELDS(position, damage, sourceDamage, strength, start, end, radius, size, lifeTime,
                 sourceLifeTime, lifePercentage)
 };
+
+}  // namespace gorsan

@@ -3,15 +3,17 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "game/startup/GenericFunctionsScript.h"
+#include "game/data/GenericFunctionsScript.h"
 #include "game/combat/CameraShake.h"
 #include "game/combat/effects/EffectComponents.h"
 #include "game/combat/effects/EffectPlacement.h"
 #include "game/combat/effects/EffectRecords.h"
 #include "game/services/PoolManager.h"
-#include "game/startup/Data.h"
-#include "game/startup/GameData.h"
-#include "game/startup/GenericFunctionsScript.h"
+#include "game/data/Data.h"
+#include "game/data/GameData.h"
+#include "game/data/GenericFunctionsScript.h"
+
+namespace gorsan {
 
 using namespace engine;
 
@@ -69,3 +71,5 @@ void ExplosionManager::Clear() {
   explosionCounter = 0;
   explosionHolder.reset();
 }
+
+}  // namespace gorsan

@@ -6,6 +6,8 @@
 #include "engine/core/Object.h"
 #include "engine/math/Math.h"
 
+namespace gorsan {
+
 class ExplosionManager {
  public:
   static inline int explosionCounter = 0;
@@ -19,3 +21,5 @@ class ExplosionManager {
   static void Reset();
   static void Clear();
 };
+
+}  // namespace gorsan

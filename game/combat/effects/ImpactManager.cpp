@@ -1,15 +1,17 @@
 #include "game/combat/effects/ImpactManager.h"
 
 #include "engine/core/Log.h"
-#include "game/startup/GenericFunctionsScript.h"
+#include "game/data/GenericFunctionsScript.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/combat/effects/EffectComponents.h"
 #include "game/combat/effects/EffectPlacement.h"
 #include "game/combat/effects/EffectRecords.h"
 #include "game/services/PoolManager.h"
-#include "game/startup/Data.h"
-#include "game/startup/GenericFunctionsScript.h"
+#include "game/data/Data.h"
+#include "game/data/GenericFunctionsScript.h"
+
+namespace gorsan {
 
 using namespace engine;
 
@@ -53,3 +55,5 @@ void ImpactManager::Clear() {
   impactCounter = 0;
   impactHolder.reset();
 }
+
+}  // namespace gorsan

@@ -6,11 +6,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/math/Math.h"
-#include "game/combat/HitData.h"
+#include "game/data/HitData.h"
 
 namespace engine {
 class Rigidbody;
 }
+
+namespace gorsan {
 
 class ImpactManager {
  public:
@@ -24,3 +26,5 @@ class ImpactManager {
   static void Reset();
   static void Clear();
 };
+
+}  // namespace gorsan

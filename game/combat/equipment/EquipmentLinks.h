@@ -3,6 +3,8 @@
 // pick-up magnet). Each is a plain hook the owning subsystem fills; unset hooks are skipped.
 #include <functional>
 
+namespace gorsan {
+
 struct EquipmentLinks {
   // The running mission's `time` (seconds), recorded when a gadget is gained.
   static inline std::function<int()> missionTime;
@@ -11,3 +13,5 @@ struct EquipmentLinks {
   // Until the pick-ups exist the magnet state is kept here too.
   static inline bool pickUpMagnetActive = false;
 };
+
+}  // namespace gorsan

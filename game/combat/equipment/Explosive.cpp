@@ -7,9 +7,11 @@
 #include "game/combat/ProjectileManager.h"
 #include "game/combat/weapons/WeaponManager.h"
 #include "game/services/AudioManager.h"
-#include "game/startup/Data.h"
-#include "game/startup/GenericFunctionsScript.h"
-#include "game/startup/Scripts.h"
+#include "game/data/Data.h"
+#include "game/data/GenericFunctionsScript.h"
+#include "game/data/Scripts.h"
+
+namespace gorsan {
 
 using namespace engine;
 
@@ -53,5 +55,7 @@ void Explosive::UseExplosive(const HitData& aHitData) {
   ProjectileManager::AddProjectile(explosiveData.type, position, t->forward(), aHitData, aHitData.gameObject.get());
   if (!explosiveData.unlimitedAmmo) explosiveData.ammo -= 1;
   Debug::Log("[Explosive] UseExplosive(" + explosiveData.type + ") ammo " + std::to_string(explosiveData.ammo));
-  if (AudioManager* audio = Scripts::audioManager) audio->PlaySFX3D("Weapons/" + explosiveData.sound, owner, "Weapon");
+  if (AudioManager* audio = Scripts::audioManager.get()) audio->PlaySFX3D("Weapons/" + explosiveData.sound, owner, "Weapon");
 }
+
+}  // namespace gorsan

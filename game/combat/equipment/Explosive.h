@@ -5,9 +5,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "game/combat/HitData.h"
+#include "game/data/HitData.h"
 #include "game/combat/equipment/EquipmentTypes.h"
-#include "game/startup/DataRecord.h"
+#include "game/data/DataRecord.h"
+
+namespace gorsan {
 
 struct ExplosiveData {
   std::string type = "Default";  // also the projectile type thrown
@@ -56,6 +58,8 @@ class NoneExplosive final : public Explosive {
 
 class ExplosiveManager {
  public:
-  using EXPLOSIVES = ::EXPLOSIVES;
+  using EXPLOSIVES = gorsan::EXPLOSIVES;
   static void Initialize() {}
 };
+
+}  // namespace gorsan

@@ -5,11 +5,13 @@
 #include "game/combat/equipment/EquipmentLinks.h"
 #include "game/combat/weapons/WeaponManager.h"
 #include "game/services/AudioManager.h"
-#include "game/startup/Scripts.h"
+#include "game/data/Scripts.h"
+
+namespace gorsan {
 
 namespace {
 void PlayGadgetSound(const char* aName) {
-  if (AudioManager* audio = Scripts::audioManager) audio->PlaySFX("", aName, 1.0f);
+  if (AudioManager* audio = Scripts::audioManager.get()) audio->PlaySFX("", aName, 1.0f);
 }
 }  // namespace
 
@@ -68,3 +70,5 @@ bool GadgetManager::GadgetOwned(const std::string& aGadgetname) {
     if (g && g->type == aGadgetname) return true;
   return false;
 }
+
+}  // namespace gorsan

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "game/characters/CharacterData.h"
+#include "game/data/CharacterData.h"
 #include "game/combat/equipment/EquipmentTypes.h"
+
+namespace gorsan {
 
 class Weapon;
 using WeaponSlots = std::vector<std::unique_ptr<Weapon>>;
@@ -76,8 +78,10 @@ class RabbitsFoot final : public Gadget {
 
 class GadgetManager {
  public:
-  using GADGETS = ::GADGETS;
+  using GADGETS = gorsan::GADGETS;
   static void Initialize() {}
   // The hero owns a gadget of that type.
   static bool GadgetOwned(const std::string& aGadgetname);
 };
+
+}  // namespace gorsan

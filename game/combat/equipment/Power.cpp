@@ -5,6 +5,8 @@
 #include "engine/physics/CharacterMotor.h"
 #include "game/characters/Gorsan.h"
 
+namespace gorsan {
+
 using namespace engine;
 
 void Power::Initialize(GameObject* aParent) {
@@ -36,3 +38,5 @@ bool PowerSuperJump::Update(bool aPowerOn) {
   if (motor && hero->characterData) motor->jumping.baseHeight = hero->characterData->jumpHeight + jumpboost;
   return aPowerOn;
 }
+
+}  // namespace gorsan

@@ -6,6 +6,8 @@
 #include "engine/core/Object.h"
 #include "game/combat/equipment/EquipmentTypes.h"
 
+namespace gorsan {
+
 class Gorsan;
 
 class Power {
@@ -53,6 +55,8 @@ class PowerSuperJump final : public Power {
 
 class PowerManager {
  public:
-  using POWERS = ::POWERS;
+  using POWERS = gorsan::POWERS;
   static void Initialize() {}
 };
+
+}  // namespace gorsan

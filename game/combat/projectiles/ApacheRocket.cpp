@@ -4,7 +4,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/combat/projectiles/TrailControl.h"
-#include "game/startup/Data.h"
+#include "game/data/Data.h"
+
+namespace gorsan {
 
 using namespace engine;
 
@@ -38,3 +40,5 @@ void ApacheRocket::Explode() {
 void ApacheRocket::Destroy() {
   if (FinishTrailed(trail, 2.0f)) ReturnBody();
 }
+
+}  // namespace gorsan

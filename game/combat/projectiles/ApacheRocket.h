@@ -4,6 +4,8 @@
 #include "engine/core/Object.h"
 #include "game/combat/projectiles/Projectile.h"
 
+namespace gorsan {
+
 class ApacheRocket final : public Projectile {
   GORSAN_CLONEABLE(ApacheRocket)
  public:
@@ -16,3 +18,5 @@ class ApacheRocket final : public Projectile {
   void Explode();
   void Destroy() override;
 };
+
+}  // namespace gorsan

@@ -13,7 +13,9 @@
 #include "game/combat/effects/AreaDamageManager.h"
 #include "game/combat/effects/ExplosionManager.h"
 #include "game/combat/projectiles/TrailControl.h"
-#include "game/startup/Data.h"
+#include "game/data/Data.h"
+
+namespace gorsan {
 
 using namespace engine;
 
@@ -98,3 +100,5 @@ void Bomb::Explode() {
   ExplosionManager::AddExplosion("DefaultMedium", at);
   AreaDamageManager::AddAreaDamage("Large", at, projectileData.sender.get());
 }
+
+}  // namespace gorsan

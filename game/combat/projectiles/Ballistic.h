@@ -6,6 +6,8 @@
 #include "engine/math/Math.h"
 #include "game/combat/projectiles/Projectile.h"
 
+namespace gorsan {
+
 // The launch speed that carries a body from `from` to `to` at 45 degrees of elevation.
 engine::Vector3 BallisticVelocity(engine::Vector3 from, engine::Vector3 to, float gravity);
 
@@ -45,3 +47,5 @@ class Bomb final : public BallisticProjectile {
   void Launch() override;
   void Explode() override;
 };
+
+}  // namespace gorsan

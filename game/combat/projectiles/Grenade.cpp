@@ -12,7 +12,9 @@
 #include "game/combat/effects/ExplosionManager.h"
 #include "game/combat/projectiles/Ballistic.h"
 #include "game/services/PoolManager.h"
-#include "game/startup/Data.h"
+#include "game/data/Data.h"
+
+namespace gorsan {
 
 using namespace engine;
 
@@ -74,3 +76,5 @@ void Grenade::Explode() {
   AreaDamageManager::AddAreaDamage("Small", at);
   PoolManager::ReturnObjectToPool(projectileData.prefab, gameObject());
 }
+
+}  // namespace gorsan

@@ -4,8 +4,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Layers.h"
 #include "engine/math/Ray.h"
-#include "game/combat/HitData.h"
-#include "game/combat/ProjectileData.h"
+#include "game/data/HitData.h"
+#include "game/data/ProjectileData.h"
+
+namespace gorsan {
 
 class Grenade final : public engine::Behaviour {
   GORSAN_CLONEABLE(Grenade)
@@ -26,3 +28,5 @@ class Grenade final : public engine::Behaviour {
  private:
   bool exploded_ = false;
 };
+
+}  // namespace gorsan

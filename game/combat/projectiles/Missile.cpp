@@ -4,7 +4,9 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "game/combat/projectiles/TrailControl.h"
-#include "game/startup/Data.h"
+#include "game/data/Data.h"
+
+namespace gorsan {
 
 using namespace engine;
 
@@ -44,3 +46,5 @@ void Missile::Explode() {
 void Missile::Destroy() {
   if (FinishTrailed(trail, 2.0f)) engine::Destroy(gameObject());
 }
+
+}  // namespace gorsan

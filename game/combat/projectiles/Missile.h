@@ -5,6 +5,8 @@
 #include "engine/core/Object.h"
 #include "game/combat/projectiles/Projectile.h"
 
+namespace gorsan {
+
 class Missile : public Projectile {
   GORSAN_CLONEABLE(Missile)
  public:
@@ -27,3 +29,5 @@ class F22Missile final : public Missile {
  public:
   F22Missile() = default;
 };
+
+}  // namespace gorsan

@@ -11,8 +11,10 @@
 #include "game/combat/projectiles/TrailControl.h"
 #include "game/services/AudioManager.h"
 #include "game/services/PoolManager.h"
-#include "game/startup/Data.h"
-#include "game/startup/Scripts.h"
+#include "game/data/Data.h"
+#include "game/data/Scripts.h"
+
+namespace gorsan {
 
 using namespace engine;
 
@@ -120,3 +122,5 @@ void Projectile::Destroy() {
   StopSound();
   ReturnBody();
 }
+
+}  // namespace gorsan

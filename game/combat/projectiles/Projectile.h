@@ -7,8 +7,10 @@
 #include "engine/core/Layers.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/math/Ray.h"
-#include "game/combat/HitData.h"
-#include "game/combat/ProjectileData.h"
+#include "game/data/HitData.h"
+#include "game/data/ProjectileData.h"
+
+namespace gorsan {
 
 class Projectile : public engine::Behaviour {
  public:
@@ -52,3 +54,5 @@ class Projectile : public engine::Behaviour {
   void ReturnBody();
   bool finished_ = false;
 };
+
+}  // namespace gorsan

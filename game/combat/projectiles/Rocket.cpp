@@ -3,7 +3,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/combat/projectiles/TrailControl.h"
-#include "game/startup/Data.h"
+#include "game/data/Data.h"
+
+namespace gorsan {
 
 using namespace engine;
 
@@ -45,3 +47,5 @@ void Rocket::Explode() {
 void Rocket::Destroy() {
   if (FinishTrailed(trail, 3.0f)) ReturnBody();
 }
+
+}  // namespace gorsan

@@ -5,6 +5,8 @@
 #include "engine/core/Object.h"
 #include "game/combat/projectiles/Projectile.h"
 
+namespace gorsan {
+
 class Rocket final : public Projectile {
   GORSAN_CLONEABLE(Rocket)
  public:
@@ -19,3 +21,5 @@ class Rocket final : public Projectile {
   void Explode();
   void Destroy() override;
 };
+
+}  // namespace gorsan

@@ -6,7 +6,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/combat/effects/ExplosionManager.h"
-#include "game/startup/Loader.h"
+#include "game/data/Loader.h"
+
+namespace gorsan {
 
 using namespace engine;
 
@@ -41,3 +43,5 @@ void ReleaseTrail(Ref<GameObject>& aTrail, float aSeconds) {
   SetTrailEmission(trail, false);
   Destroy(trail, aSeconds);
 }
+
+}  // namespace gorsan

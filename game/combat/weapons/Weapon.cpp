@@ -16,10 +16,12 @@
 #include "game/combat/ProjectileManager.h"
 #include "game/combat/weapons/WeaponManager.h"
 #include "game/services/AudioManager.h"
-#include "game/startup/Data.h"
-#include "game/startup/GenericFunctionsScript.h"
-#include "game/startup/Loader.h"
-#include "game/startup/Scripts.h"
+#include "game/data/Data.h"
+#include "game/data/GenericFunctionsScript.h"
+#include "game/data/Loader.h"
+#include "game/data/Scripts.h"
+
+namespace gorsan {
 
 using namespace engine;
 
@@ -250,7 +252,7 @@ void Weapon::FireWeapon(const HitData& aHitData) {
     ProjectileManager::AddProjectile(projectile, origin, shot, aHitData, aHitData.gameObject.get());
   }
   if (!unlimitedAmmo) ammo -= 1;
-  if (AudioManager* audio = Scripts::audioManager) {
+  if (AudioManager* audio = Scripts::audioManager.get()) {
     GameObject* carrier = muzzleObject ? muzzleObject.get() : parent.get();
     if (carrier) audio->PlaySFX3D("Weapons/" + sound, carrier, "Weapon");
   }
@@ -291,3 +293,5 @@ void Weapon::Destroy() {
   engine::Destroy(model, 3.0f);
   weaponModel.reset();
 }
+
+}  // namespace gorsan

@@ -11,9 +11,11 @@
 #include "engine/core/Object.h"
 #include "engine/math/Math.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/characters/CharacterData.h"
-#include "game/combat/HitData.h"
-#include "game/startup/DataTypes.h"
+#include "game/data/CharacterData.h"
+#include "game/data/HitData.h"
+#include "game/data/DataTypes.h"
+
+namespace gorsan {
 
 class Weapon {
  public:
@@ -91,3 +93,5 @@ class Weapon {
   void AttachShells();
   engine::Ref<engine::GameObject> hand_;
 };
+
+}  // namespace gorsan

@@ -3,6 +3,8 @@
 // enemies' weapon takes its type from its owner's record.
 #include "game/combat/weapons/Weapon.h"
 
+namespace gorsan {
+
 #define GORSAN_WEAPON_CLASS(Name)                                  \
   class Name final : public Weapon {                               \
    public:                                                         \
@@ -24,3 +26,5 @@ class EnemyWeapon final : public Weapon {
 
 // Registers every weapon class under its name.
 void RegisterWeaponTypes();
+
+}  // namespace gorsan

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "game/startup/GameData.h"
+#include "game/data/GameData.h"
+
+namespace gorsan {
 
 void WeaponManager::Initialize() {
   rapidFire = false;
@@ -22,3 +24,5 @@ bool WeaponManager::IsBought(const std::string& aShopItem) {
   const auto& items = GameData::boughtShopItems;
   return std::find(items.begin(), items.end(), aShopItem) != items.end();
 }
+
+}  // namespace gorsan

@@ -5,6 +5,8 @@
 
 #include "game/combat/weapons/WeaponTypes.h"
 
+namespace gorsan {
+
 class WeaponManager {
  public:
   static inline std::vector<std::string> availableWeapons;
@@ -16,3 +18,5 @@ class WeaponManager {
   static void Reset();
   static bool IsBought(const std::string& aShopItem);
 };
+
+}  // namespace gorsan

@@ -1,0 +1,36 @@
+#pragma once
+// Typed reads of the globals keys, with the key named in every error.
+#include <string>
+#include <string_view>
+
+#include "game/data/DataTypes.h"
+
+namespace gorsan {
+
+namespace globals_keys {
+
+inline const DicEntry& Key(const DicDictionaryPtr& globals, std::string_view key) {
+  const DicEntry* e = globals ? globals->Get(key) : nullptr;
+  if (!e) throw DataTextError("Globals: missing key \"" + std::string(key) + "\"");
+  return *e;
+}
+
+template <class F>
+auto Read(const DicDictionaryPtr& globals, std::string_view key, F&& get) -> decltype(get(Key(globals, key))) {
+  const DicEntry& e = Key(globals, key);
+  try {
+    return get(e);
+  } catch (const DataTextError& err) {
+    throw DataTextError("Globals: key \"" + std::string(key) + "\": " + err.what());
+  }
+}
+
+inline bool B(const DicDictionaryPtr& g, std::string_view k) { return Read(g, k, [](const DicEntry& e) { return e.b(); }); }
+inline int I(const DicDictionaryPtr& g, std::string_view k) { return Read(g, k, [](const DicEntry& e) { return int(e.i()); }); }
+inline float F(const DicDictionaryPtr& g, std::string_view k) { return Read(g, k, [](const DicEntry& e) { return e.f(); }); }
+inline std::string S(const DicDictionaryPtr& g, std::string_view k) { return Read(g, k, [](const DicEntry& e) { return e.s(); }); }
+inline DicList& L(const DicDictionaryPtr& g, std::string_view k) { return Read(g, k, [](const DicEntry& e) -> DicList& { return e.l(); }); }
+
+}  // namespace globals_keys
+
+}  // namespace gorsan

@@ -1,6 +1,0 @@
-#pragma once
-// Shows the pointer in menus and hides and locks it in play (never on phones).
-class CursorManager {
- public:
-  static void SetCursor(bool state);
-};
