@@ -8,7 +8,7 @@
 
 #include "engine/core/Layers.h"
 #include "engine/input/VirtualInput.h"
-#include "game/startup/Scripts.h"
+#include "game/data/Scripts.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/physics/Rigidbody.h"
