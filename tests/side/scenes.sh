@@ -41,5 +41,13 @@ nimbo | tarlek)
   absent "Fell"
   absent "Error"
   ;;
+sprites)
+  run SpriteScene 8 sprites.txt
+  in_order "[SpriteScene] Scene built" "[SpriteHero] Idle" "[SpriteHero] Run" "[SpriteHero] Footstep" \
+    "[SpriteHero] Footstep" "[SpriteHero] Jump" "[SpriteHero] Fall" "[SpriteHero] Fire" "[SpriteHero] Shoot" \
+    "[SpriteHero] Idle" "[SpriteHero] Fire" "[SpriteHero] Shoot" "[SpriteBalloon] Pop"
+  absent "Error"
+  absent "Warning"
+  ;;
 *) fail "no such case" ;;
 esac

@@ -18,7 +18,9 @@ void ScrollingTexture::Update() {
 void DriftAndWrap::Update() {
   Transform* t = transform();
   Vector3 p = t->position() + velocity * Time::deltaTime;
-  if (p.z < wrapAt) p.z += wrapLength;
+  const int a = wrapAxis < 0 || wrapAxis > 2 ? 2 : wrapAxis;
+  if (velocity[a] < 0.0f && p[a] < wrapAt) p[a] += wrapLength;
+  if (velocity[a] > 0.0f && p[a] > wrapAt) p[a] -= wrapLength;
   t->set_position(p);
 }
 

@@ -13,13 +13,15 @@ class ScrollingTexture final : public engine::Behaviour {
   void Update() override;
 };
 
-// Drifts at `velocity` and jumps back by `wrapLength` along it once it passed `wrapAt` (on z).
+// Drifts at `velocity` and jumps back by `wrapLength` once it passed `wrapAt` on `wrapAxis`
+// (0 x, 1 y, 2 z) in the direction it drifts.
 class DriftAndWrap final : public engine::Behaviour {
   GORSAN_CLONEABLE(DriftAndWrap)
  public:
   engine::Vector3 velocity{0, 0, -4};
   float wrapAt = -40.0f;
   float wrapLength = 80.0f;
+  int wrapAxis = 2;
   void Update() override;
 };
 
