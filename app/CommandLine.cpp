@@ -68,13 +68,15 @@ const char* CommandLine::Usage() {
          "       [--record FILE] [--replay FILE] [--scene NAME] [--log FILE]\n"
          "       [--screenshot FRAME:PATH]... [--save-dir DIR] [--data-dir DIR] [--seed N]\n"
          "       [--width W] [--height H] [--fullscreen] [--camera-test] [--mission N]\n"
+         "       [--autoplay]\n"
          "  --frames N        0 to 100000000\n"
          "  --seconds S       0 to 1000000\n"
          "  --fixed-dt S      0.0001 to 1\n"
          "  --width, --height 16 to 16384 pixels\n"
          "  --screenshot      FRAME from 1 (and at most --frames), PATH in an existing folder\n"
          "  --seed N          0 to 18446744073709551615\n"
-         "  --mission N       1 to 1000: straight into mission N after start-up\n";
+         "  --mission N       1 to 1000: straight into mission N after start-up\n"
+         "  --autoplay        a bot plays the hero with the player's controls\n";
 }
 
 bool CommandLine::Parse(int argc, char** argv, std::string& error) {
@@ -117,6 +119,8 @@ bool CommandLine::Parse(int argc, char** argv, std::string& error) {
       headless = true;
     } else if (a == "--fullscreen") {
       fullscreen = true;
+    } else if (a == "--autoplay") {
+      autoplay = true;
     } else if (a == "--camera-test") {
       cameraTest = true;
     } else if (a == "--frames") {

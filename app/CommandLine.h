@@ -26,6 +26,8 @@ struct CommandLine {
   bool cameraTest = false;
   // Straight into this mission after start-up, past the menus.
   std::optional<int> mission;
+  // A bot plays the hero through the player's own controls.
+  bool autoplay = false;
   bool help = false;
 
   // False with a message for a bad argument: an unknown flag, a number out of its range (see

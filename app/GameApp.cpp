@@ -162,6 +162,7 @@ bool GameApp::Start(std::string& error) {
   content::RegisterGameContent(*m.world);
   content::cameraTestRequested = options_.cameraTest;
   LevelScript::directMission = options_.mission.value_or(0);
+  LevelScript::autoplay = options_.autoplay;
 
   std::string first = options_.scene.empty() ? "StartUp" : options_.scene;
   if (!m.world->IsSceneRegistered(first)) {

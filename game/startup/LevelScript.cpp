@@ -8,6 +8,7 @@
 #include "game/interface/InterfaceScript.h"
 #include "game/missions/MissionManager.h"
 #include "game/services/AudioManager.h"
+#include "game/startup/AutoplayBot.h"
 #include "game/startup/CheatManager.h"
 #include "game/services/CursorManager.h"
 #include "game/data/Data.h"
@@ -61,6 +62,7 @@ void LevelScript::StartLevel() {
   Debug::Log("[LevelScript] StartLevel()");
   MissionManager::SetupMission(GameData::mission);
   acceptUserInput = true;
+  if (autoplay && !gameObject()->GetComponent<gorsan::AutoplayBot>()) gameObject()->AddComponent<gorsan::AutoplayBot>();
 }
 
 void LevelScript::PauseGame() {

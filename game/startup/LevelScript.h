@@ -26,6 +26,8 @@ class LevelScript : public engine::Behaviour {
   // A mission asked for on the command line: set up and started at once, past the menus and
   // the get-ready sequence. 0: none.
   static inline int directMission = 0;
+  // Every mission is played by the bot (gorsan --autoplay).
+  static inline bool autoplay = false;
 
   bool acceptUserInput = false;
   float pTimeScale = 1.0f;

@@ -1,0 +1,212 @@
+#include "game/startup/AutoplayBot.h"
+
+#include <cmath>
+
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/input/InputEvent.h"
+#include "engine/input/InputModule.h"
+#include "engine/input/VirtualInput.h"
+#include "engine/physics/Physics.h"
+#include "game/characters/CharacterManager.h"
+#include "game/characters/Gorsan.h"
+#include "game/missions/MissionManager.h"
+#include "game/data/Data.h"
+#include "game/data/GameData.h"
+#include "game/data/Scripts.h"
+
+namespace gorsan {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kChest = 1.2f;
+
+float PitchOf(Vector3 v) { return std::asin(Mathf::Clamp(Vec3::Normalized(v).y, -1.0f, 1.0f)) * Mathf::Rad2Deg; }
+float YawOf(Vector3 v) { return std::atan2(v.x, v.z) * Mathf::Rad2Deg; }
+
+}  // namespace
+
+void AutoplayBot::Start() {
+  input_ = World::Current() ? World::Current()->FindModule<InputModule>() : nullptr;
+  const MissionData& m = MissionManager::missionData;
+  Debug::Log("[Autoplay] Playing mission " + std::to_string(m.mission) + ": " + m.target + " x " +
+             std::to_string(m.targetAmount));
+}
+
+void AutoplayBot::OnDisable() { Stand(); }
+
+void AutoplayBot::Update() {
+  if (Data::pause) return;
+  Gorsan* hero = Scripts::gorsan.get();
+  if (!hero || hero->IsDead() || !hero->allowInput || !MissionManager::missionInProgress) {
+    Stand();
+    return;
+  }
+  const float dt = Time::deltaTime;
+  rethink_ -= dt;
+  Character* target = target_ ? target_->GetComponent<Character>() : nullptr;
+  if (!target || target->IsDead() || rethink_ <= 0.0f) {
+    rethink_ = RethinkEvery;
+    Character* chosen = ChooseTarget(*hero);
+    if (chosen && chosen->gameObject() != target_.get()) {
+      const float d = Vec3::Distance(chosen->transform()->position(), hero->transform()->position());
+      Debug::Log("[Autoplay] Engaging " + chosen->type + " at " + std::to_string(int(d)) + " m");
+    }
+    target = chosen;
+    target_ = chosen ? chosen->gameObject() : nullptr;
+  }
+  if (!target) {
+    // Nobody in sight: wait where the mission put him, turning slowly to look around.
+    SetAxis("Vertical", 0.0f, vertical_);
+    SetAxis("Horizontal", 0.0f, horizontal_);
+    SetAxis("Mouse X", 0.3f, mouseX_);
+    SetAxis("Mouse Y", 0.0f, mouseY_);
+    SetButton("Fire1", false, fire_);
+    return;
+  }
+
+  const Vector3 aimPoint = target->transform()->position() + Vector3(0.0f, kChest, 0.0f);
+  float error = 180.0f;
+  Aim(*hero, aimPoint, error);
+  const float distance = Vec3::Distance(aimPoint, hero->transform()->position());
+  Move(*hero, distance, dt);
+  Grenade(*hero, *target, distance);
+
+  // Shoots only what it aims at, and not a wall between.
+  const HitData& aim = hero->hitData;
+  const bool clear = !aim.result || (aim.gameObject && aim.gameObject->layer == Layers::Enemies) ||
+                     aim.distance >= distance - 1.5f;
+  SetButton("Fire1", error <= FireCone && clear && distance < 70.0f, fire_);
+}
+
+Character* AutoplayBot::ChooseTarget(Gorsan& hero) const {
+  GameObject* holder = CharacterManager::characterHolder.get();
+  if (!holder) return nullptr;
+  const Vector3 here = hero.transform()->position();
+  Character* best = nullptr;
+  float bestScore = Mathf::Infinity;
+  for (Transform* child : holder->transform()->children()) {
+    GameObject* go = child->gameObject();
+    if (!go->activeInHierarchy()) continue;
+    Character* c = go->GetComponent<Character>();
+    if (!c || !c->IsEnemy() || c->IsDead()) continue;
+    const float d = Vec3::Distance(child->position(), here);
+    // What the mission counts first, unless something else is close enough to hurt.
+    const bool counts = MissionManager::CountsForTarget(c->type);
+    float score = counts || d < 15.0f ? d : d + 200.0f;
+    // The one it fights already, unless another is clearly nearer: no dithering between two.
+    if (go == target_.get()) score -= 5.0f;
+    if (score < bestScore) {
+      bestScore = score;
+      best = c;
+    }
+  }
+  return best;
+}
+
+void AutoplayBot::Aim(Gorsan& hero, Vector3 aPoint, float& anError) {
+  // The hero shoots along the camera's view; without a camera, level from his eyes.
+  GameObject* cameraObject = hero.cameraObject.get();
+  const Transform* eye = cameraObject ? cameraObject->transform() : hero.transform();
+  const Vector3 forward = eye->forward();
+  Vector3 to = aPoint - (cameraObject ? eye->position() : eye->position() + Vector3(0.0f, 1.6f, 0.0f));
+  if (!cameraObject) to.y = 0.0f;
+  anError = Vec3::Angle(forward, to);
+  // Half of the error each frame: the turn lands a frame later, so this never overshoots.
+  const float sensitivity = std::max(0.01f, GameData::mouseSensitivity);
+  const float yaw = Mathf::DeltaAngle(YawOf(forward), YawOf(to));
+  const float pitch = PitchOf(to) - PitchOf(forward);
+  SetAxis("Mouse X", Mathf::Clamp(0.5f * yaw / (sensitivity * 10.0f), -3.0f, 3.0f), mouseX_);
+  const float up = GameData::invertMouse ? -1.0f : 1.0f;
+  SetAxis("Mouse Y", Mathf::Clamp(up * 0.5f * pitch / (sensitivity * 2.0f), -3.0f, 3.0f), mouseY_);
+}
+
+void AutoplayBot::Move(Gorsan& hero, float aDistance, float dt) {
+  float forward = 0.0f;
+  if (aDistance > FarEnough) forward = 1.0f;
+  else if (aDistance < TooClose) forward = -0.6f;
+  // Side steps while fighting spoil the enemies' aim.
+  strafeTimer_ -= dt;
+  if (strafeTimer_ <= 0.0f) {
+    strafeTimer_ = 1.3f;
+    strafe_ = -strafe_;
+  }
+  const float side = aDistance <= FarEnough ? strafe_ * 0.7f : 0.0f;
+
+  // Blocked while trying to go somewhere: over it on the jetpack, or round it.
+  const Vector3 here = hero.transform()->position();
+  const float moved = Vec3::Distance(here, lastPosition_);
+  lastPosition_ = here;
+  const bool trying = forward != 0.0f || side != 0.0f;
+  stuckTime_ = trying && moved < 0.02f ? stuckTime_ + dt : 0.0f;
+  if (stuckTime_ > 0.6f && jetpackTime_ <= 0.0f) {
+    jetpackTime_ = 0.8f;
+    strafe_ = -strafe_;
+    Debug::Log("[Autoplay] Blocked: up and over");
+  }
+  jetpackTime_ = std::max(0.0f, jetpackTime_ - dt);
+  SetButton("Jump", jetpackTime_ > 0.0f, jump_);
+  SetAxis("Vertical", forward, vertical_);
+  SetAxis("Horizontal", side, horizontal_);
+}
+
+void AutoplayBot::Grenade(Gorsan& hero, const Character& aTarget, float aDistance) {
+  grenadeCooldown_ -= Time::deltaTime;
+  if (grenadeHeld_) {
+    SetButton("Fire2", false, fire2_);
+    grenadeHeld_ = false;
+    return;
+  }
+  if (grenadeCooldown_ > 0.0f || !hero.explosive || hero.explosive->explosiveData.ammo <= 0) return;
+  // Far enough not to be caught in the blast, near enough to throw there; worth it on a group
+  // or a tough one.
+  if (aDistance < 10.0f || aDistance > 18.0f) return;
+  int near = 0;
+  if (GameObject* holder = CharacterManager::characterHolder.get())
+    for (Transform* child : holder->transform()->children())
+      if (Vec3::Distance(child->position(), aTarget.transform()->position()) < 4.0f) ++near;
+  if (near < 2 && aTarget.characterData->health < 100.0f) return;
+  grenadeCooldown_ = 4.0f;
+  grenadeHeld_ = true;
+  SetButton("Fire2", true, fire2_);
+  Debug::Log("[Autoplay] Grenade at " + aTarget.type);
+}
+
+void AutoplayBot::Stand() {
+  SetAxis("Vertical", 0.0f, vertical_);
+  SetAxis("Horizontal", 0.0f, horizontal_);
+  SetAxis("Mouse X", 0.0f, mouseX_);
+  SetAxis("Mouse Y", 0.0f, mouseY_);
+  SetButton("Fire1", false, fire_);
+  SetButton("Fire2", false, fire2_);
+  SetButton("Jump", false, jump_);
+}
+
+void AutoplayBot::SetAxis(const char* aName, float aValue, float& aLast) {
+  if (aValue == aLast) return;
+  aLast = aValue;
+  InputEvent e;
+  e.type = InputEvent::Type::AxisSet;
+  e.name = aName;
+  e.value = aValue;
+  if (input_) input_->Queue(e);
+  else VirtualInput::SetAxis(aName, aValue);
+}
+
+void AutoplayBot::SetButton(const char* aName, bool aDown, bool& aLast) {
+  if (aDown == aLast) return;
+  aLast = aDown;
+  InputEvent e;
+  e.type = aDown ? InputEvent::Type::ButtonDown : InputEvent::Type::ButtonUp;
+  e.name = aName;
+  if (input_) input_->Queue(e);
+  else if (aDown) VirtualInput::SetButtonDown(aName);
+  else VirtualInput::SetButtonUp(aName);
+}
+
+}  // namespace gorsan

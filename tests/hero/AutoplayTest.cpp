@@ -1,0 +1,54 @@
+// The autoplay bot: with nothing but the player's controls it finds, aims at and kills the
+// enemies of a running mission.
+#include <gtest/gtest.h>
+
+#include "game/camera/CameraManager.h"
+#include "game/characters/CharacterManager.h"
+#include "game/characters/Enemy.h"
+#include "game/characters/EnemyLinks.h"
+#include "game/missions/MissionManager.h"
+#include "game/startup/AutoplayBot.h"
+#include "tests/hero/HeroFixture.h"
+
+namespace hero_test {
+namespace {
+
+using namespace engine;
+using namespace gorsan;
+
+class AutoplayTest : public HeroFixture {
+ protected:
+  ~AutoplayTest() override {
+    gorsan::MissionManager::Reset();
+    gorsan::EnemyLinks::Reset();
+  }
+};
+
+TEST_F(AutoplayTest, TheBotClearsAGroupOfEnemiesWithThePlayersControls) {
+  Floor();
+  CameraManager::Initialize();
+  CameraManager::AddCamera();
+  Gorsan* hero = BuildHero();
+  ASSERT_TRUE(hero);
+  CameraManager::UpdateSettings("Gorsan", hero->gameObject());
+  CameraManager::AllowInput(true);
+  gorsan::MissionManager::missionInProgress = true;
+  gorsan::MissionManager::missionData.target = "Enemy";
+  int kills = 0;
+  gorsan::EnemyLinks::processTarget = [&](const std::string&, int) { ++kills; };
+  // Three men in suits up the street, off to the side and behind him.
+  const Vector3 here = hero->transform()->position();
+  for (Vector3 at : {Vector3(30, 0, 4), Vector3(-8, 0, 28), Vector3(-25, 0, -20)}) {
+    SpawnData s;
+    s.position = here + at;
+    ASSERT_TRUE(CharacterManager::AddCharacter("EnemySuit", CONTROLLER::AI, s));
+  }
+  world->CreateObject("Bot")->AddComponent<gorsan::AutoplayBot>();
+  for (int i = 0; i < 60 * 50 && kills < 3; ++i) Step(1);
+  EXPECT_EQ(kills, 3);
+  EXPECT_FALSE(hero->IsDead());
+  EXPECT_TRUE(log.Contains("[Autoplay] Engaging EnemySuit"));
+}
+
+}  // namespace
+}  // namespace hero_test
