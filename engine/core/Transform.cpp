@@ -15,6 +15,7 @@ Transform::Transform(const Transform& o)
 
 void Transform::MarkDirty() {
   hasChanged = true;
+  ++poseVersion_;
   if (dirty_) {
     // Children of a dirty transform may still be clean if they were read since.
     for (Transform* c : children_)

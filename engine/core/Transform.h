@@ -73,6 +73,11 @@ class Transform final : public Component {
 
   // Set whenever the world pose changes; engine layers clear it after syncing.
   bool hasChanged = true;
+  // Counts changes of the world pose (own or a parent's), so each engine layer keeps its own
+  // copy of the value it last synced instead of sharing one flag. A layer reads the pose when
+  // it stores the count: a transform whose pose has not been read since it changed does not
+  // count again for its parents' changes.
+  uint32_t poseVersion() const { return poseVersion_; }
 
  private:
   friend class GameObject;
@@ -89,6 +94,7 @@ class Transform final : public Component {
   mutable Matrix4x4 world_{1};
   mutable Quaternion worldRotation_{1, 0, 0, 0};
   mutable bool dirty_ = true;
+  uint32_t poseVersion_ = 1;
 };
 
 }  // namespace engine

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/core/World.h"
 #include "tests/support/TestWorld.h"
 
@@ -24,6 +26,38 @@ TEST_F(Transforms, ChildFollowsParentPoseAndScale) {
   car->transform()->set_localScale({2, 2, 2});
   ExpectNear(wheel->transform()->position(), {14, 0, -2});
   ExpectNear(car->transform()->InverseTransformPoint(wheel->transform()->position()), {1, 0, 2});
+}
+
+// Engine layers sync only transforms whose pose version moved since they last read the pose.
+TEST_F(Transforms, PoseVersionMovesWithEveryChangeOfTheWorldPose) {
+  GameObject* root = world->CreateObject("Root");
+  GameObject* mid = world->CreateObject("Mid", root);
+  GameObject* leaf = world->CreateObject("Leaf", mid);
+  GameObject* other = world->CreateObject("Other");
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    bool leafChanges;
+  } cases[] = {
+      {"own position", [&] { leaf->transform()->set_localPosition({1, 0, 0}); }, true},
+      {"parent rotation", [&] { mid->transform()->set_localRotation(Quat::Euler(0, 30, 0)); }, true},
+      {"grandparent scale", [&] { root->transform()->set_localScale({2, 2, 2}); }, true},
+      {"grandparent twice, leaf unread", [&] {
+         root->transform()->set_position({1, 0, 0});
+         root->transform()->position();  // read above the leaf only
+         root->transform()->set_position({2, 0, 0});
+       }, true},
+      {"re-parenting", [&] { leaf->transform()->SetParent(other->transform(), false); }, true},
+      {"the old parent moves", [&] { mid->transform()->set_position({0, 9, 0}); }, false},
+      {"another object", [&] { root->transform()->set_position({5, 5, 5}); }, false},
+      {"reading", [&] { leaf->transform()->localToWorldMatrix(); }, false},
+  };
+  for (const Case& c : cases) {
+    uint32_t before = leaf->transform()->poseVersion();
+    leaf->transform()->position();  // a layer reads the pose when it stores the version
+    c.apply();
+    EXPECT_EQ(leaf->transform()->poseVersion() != before, c.leafChanges) << c.change;
+  }
 }
 
 TEST_F(Transforms, ReparentingKeepsOrDropsTheWorldPose) {

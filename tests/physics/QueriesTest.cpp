@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "tests/physics/PhysicsFixture.h"
 
@@ -156,6 +157,42 @@ TEST(LayersTable, KeepsTheNumbersTheGameUsesAndTheProjectileMaskClean) {
     int l = Layers::NameToLayer(other);
     ASSERT_GE(l, 0) << other;
     EXPECT_EQ(Layers::ProjectileMask & Layers::Bit(l), 0) << other;
+  }
+}
+
+// Static colliders are placed again only when their pose changed; every way it can change
+// (its own move, a parent's, a layer switch without a move) must reach the queries.
+TEST_F(Queries, StaticCollidersFollowEveryChangeAfterTheNextStep) {
+  GameObject* parent = world->CreateObject("Parent");
+  GameObject* wall = Box({0, 0, 5}, {4, 4, 1});
+  wall->transform()->SetParent(parent->transform(), true);
+  Fixed(1);
+  auto distance = [&](int mask = Physics::AllLayers) {
+    RaycastHit hit;
+    return Physics::Raycast(Vec3::zero, Vec3::forward, hit, 100.0f, mask) ? hit.distance : -1.0f;
+  };
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    float distance;
+    int mask;
+  } cases[] = {
+      {"unmoved", [] {}, 4.5f, Physics::AllLayers},
+      {"own move", [&] { wall->transform()->set_localPosition({0, 0, 8}); }, 7.5f, Physics::AllLayers},
+      {"parent move", [&] { parent->transform()->set_position({0, 0, 2}); }, 9.5f, Physics::AllLayers},
+      {"parent turned away", [&] { parent->transform()->set_eulerAngles({0, 90, 0}); }, -1.0f,
+       Physics::AllLayers},
+      {"parent back, twice", [&] {
+         parent->transform()->set_eulerAngles({0, 0, 0});
+         parent->transform()->set_position({0, 0, 0});
+       }, 7.5f, Physics::AllLayers},
+      {"layer only", [&] { wall->layer = Layers::Buildings; }, -1.0f, Layers::Bit(Layers::Enemies)},
+      {"layer back", [&] { wall->layer = Layers::Enemies; }, 7.5f, Layers::Bit(Layers::Enemies)},
+  };
+  for (const Case& c : cases) {
+    c.apply();
+    Fixed(1);
+    EXPECT_NEAR(distance(c.mask), c.distance, 1e-3f) << c.change;
   }
 }
 

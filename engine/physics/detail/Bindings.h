@@ -12,6 +12,8 @@
 
 namespace engine {
 class Collider;
+class GameObject;
+class Transform;
 class Rigidbody;
 class PhysicsModule;
 }
@@ -28,6 +30,8 @@ struct BodyBinding;
 struct ColliderBinding {
   Collider* collider = nullptr;
   PhysicsModule* module = nullptr;
+  Transform* transform = nullptr;  // the collider's, looked up once for the per-step sync
+  GameObject* gameObject = nullptr;
   ColliderRole role = ColliderRole::Static;
   std::unique_ptr<btCollisionShape> shape;    // at the object's world scale, centred
   std::unique_ptr<btCollisionObject> object;  // own object unless a body child
@@ -37,6 +41,7 @@ struct ColliderBinding {
   Vector3 syncedPosition{0};
   Quaternion syncedRotation{1, 0, 0, 0};
   Vector3 syncedScale{1};
+  uint32_t syncedPose = 0;  // the transform's pose version last compared
   int syncedLayer = -1;
   bool HasOwnObject() const { return object != nullptr; }
 };
@@ -44,6 +49,8 @@ struct ColliderBinding {
 struct BodyBinding {
   Rigidbody* body = nullptr;
   PhysicsModule* module = nullptr;
+  Transform* transform = nullptr;
+  GameObject* gameObject = nullptr;
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btRigidBody> rigid;
   std::vector<Collider*> children;  // in compound order
@@ -52,6 +59,7 @@ struct BodyBinding {
   float dampingDt = -1.0f;  // the step the damping factors were made for
   Vector3 syncedPosition{0};
   Quaternion syncedRotation{1, 0, 0, 0};
+  uint32_t syncedPose = 0;
   int syncedLayer = -1;
   Vector3 preStepVelocity{0};
   Vector3 preStepAngular{0};

@@ -184,6 +184,8 @@ void BulletScene::AddCollider(Collider* c, PhysicsModule* module) {
   auto cb = std::make_unique<ColliderBinding>();
   cb->collider = c;
   cb->module = module;
+  cb->transform = Tr(c);
+  cb->gameObject = c->gameObject();
   cb->syncedScale = Tr(c)->lossyScale();
   cb->shape = c->BuildShape(cb->syncedScale);
   cb->syncedLayer = c->gameObject()->layer;
@@ -360,6 +362,8 @@ void BulletScene::AddBody(Rigidbody* r, PhysicsModule* module) {
   auto bb = std::make_unique<BodyBinding>();
   bb->body = r;
   bb->module = module;
+  bb->transform = Tr(r);
+  bb->gameObject = r->gameObject();
   bb->compound = std::make_unique<btCompoundShape>(true, 4);
   // Slot 0 keeps a body without colliders valid; collider slots start at 1.
   bb->compound->addChildShape(btTransform::getIdentity(), &Placeholder());
@@ -430,11 +434,14 @@ void BulletScene::PushTransforms() {
   }
   bool refilterAll = Physics::MatrixVersion() != appliedMatrixVersion_;
   appliedMatrixVersion_ = Physics::MatrixVersion();
+  // Only what moved since the last step is placed again; the city's static colliders cost a
+  // version compare each.
   for (size_t i = 0; i < colliders_.size(); ++i) {
     ColliderBinding& cb = *colliders_[i];
     if (!cb.object) continue;
-    Transform* t = Tr(cb.collider);
-    if (t->hasChanged) {
+    Transform* t = cb.transform;
+    if (t->poseVersion() != cb.syncedPose) {
+      cb.syncedPose = t->poseVersion();
       if (t->position() != cb.syncedPosition || t->rotation() != cb.syncedRotation)
         PlaceOwnObject(cb);
       if (t->lossyScale() != cb.syncedScale) {
@@ -447,7 +454,7 @@ void BulletScene::PushTransforms() {
         continue;
       }
     }
-    int layer = cb.collider->gameObject()->layer;
+    int layer = cb.gameObject->layer;
     if (layer != cb.syncedLayer || refilterAll) {
       cb.syncedLayer = layer;
       RefreshFilter(cb.object.get(), layer);
@@ -455,10 +462,12 @@ void BulletScene::PushTransforms() {
   }
   for (BodyBinding* bp : bodies_) {
     BodyBinding& b = *bp;
-    Transform* t = Tr(b.body);
-    if (t->hasChanged && (t->position() != b.syncedPosition || t->rotation() != b.syncedRotation))
-      PlaceBody(b);
-    int layer = b.body->gameObject()->layer;
+    Transform* t = b.transform;
+    if (t->poseVersion() != b.syncedPose) {
+      b.syncedPose = t->poseVersion();
+      if (t->position() != b.syncedPosition || t->rotation() != b.syncedRotation) PlaceBody(b);
+    }
+    int layer = b.gameObject->layer;
     if (layer != b.syncedLayer || refilterAll) {
       b.syncedLayer = layer;
       RefreshFilter(b.rigid.get(), layer);
@@ -485,6 +494,7 @@ void BulletScene::PullTransforms() {
     t->SetPositionAndRotation(p, q);
     b.syncedPosition = t->position();
     b.syncedRotation = t->rotation();
+    b.syncedPose = t->poseVersion();
   }
 }
 
