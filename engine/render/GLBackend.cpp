@@ -301,6 +301,7 @@ bool RenderBackendImpl::Init(std::string* error) {
 }
 
 void RenderBackendImpl::BeginFrame(int w, int h) {
+  s_->fences.BeforeFrame();
   s_->fbW = w;
   s_->fbH = h;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -310,6 +311,10 @@ void RenderBackendImpl::BeginFrame(int w, int h) {
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
+
+void RenderBackendImpl::EndFrame() { s_->fences.AfterFrame(); }
+
+void RenderBackendImpl::WaitForFrames() { s_->fences.WaitAll(); }
 
 bool RenderBackendImpl::ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) {
   w = s_->fbW;

@@ -33,9 +33,14 @@ class RenderBackendImpl {
   RenderBackendImpl();
   ~RenderBackendImpl();
   bool Init(std::string* error);
+  // Waits, if need be, until at most one earlier frame is still being drawn.
   void BeginFrame(int width, int height);
   void DrawCamera(const Camera& camera, const CameraDrawList& list, RenderStats& stats);
   void Draw2D(const DrawList2D& list, int width, int height, RenderStats& stats);
+  // After the frame's swap.
+  void EndFrame();
+  // Until every submitted frame is drawn.
+  void WaitForFrames();
   bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height);
 
  private:

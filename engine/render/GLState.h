@@ -10,6 +10,7 @@
 
 #include "engine/render/Font.h"
 #include "engine/render/GLBackend.h"
+#include "engine/render/GLFrameFences.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -86,6 +87,7 @@ struct RenderBackendImpl::State {
   std::vector<std::string_view> views;
   std::vector<Vector3> points;
   gl_detail::Target scene, bloomA, bloomB;
+  gl_detail::FrameFences fences;
   int fbW = 0, fbH = 0;
 
   // The camera being drawn.

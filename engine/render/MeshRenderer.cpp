@@ -14,7 +14,16 @@ Bounds MeshRenderer::localBounds() const { return mesh ? mesh->bounds() : Bounds
 Bounds MeshRenderer::bounds() const {
   Transform* t = transform();
   if (!t) return localBounds();
-  return TransformBounds(localBounds(), t->localToWorldMatrix());
+  const Mesh* m = mesh.get();
+  Bounds local = localBounds();
+  if (t->poseVersion() != boundsPose_ || m != boundsMesh_ || local.center != boundsOf_.center ||
+      local.extents != boundsOf_.extents) {
+    boundsPose_ = t->poseVersion();
+    boundsMesh_ = m;
+    boundsOf_ = local;
+    worldBounds_ = TransformBounds(local, t->localToWorldMatrix());
+  }
+  return worldBounds_;
 }
 
 }  // namespace engine

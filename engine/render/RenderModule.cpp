@@ -172,13 +172,16 @@ void RenderModule::AfterLateUpdate() {
 
 void RenderModule::Render() {
   stats_ = RenderStats{};
+  // Nothing is drawn without GL, so nothing is culled, sorted or bounded: a headless run pays
+  // only for simulating particles and trails.
+  if (!gl_) return;
   int w = window_ ? window_->width() : Screen::width;
   int h = window_ ? window_->height() : Screen::height;
   if (window_) {
     Screen::width = w;
     Screen::height = h;
   }
-  if (gl_) gl_->BeginFrame(w, h);
+  gl_->BeginFrame(w, h);
   for (Renderer* r : RenderRegistry::renderers) r->visibleThisFrame = false;
   // Copy: a camera list sorted by depth that callbacks cannot change under us.
   static std::vector<Camera*> cams;
@@ -187,9 +190,9 @@ void RenderModule::Render() {
     if (!cam->isActiveAndEnabled()) continue;
     BuildLists(*cam, config_.culling, config_.batching, stats_);
     ++stats_.cameras;
-    if (gl_) gl_->DrawCamera(*cam, Lists().draw, stats_);
+    gl_->DrawCamera(*cam, Lists().draw, stats_);
   }
-  if (gl_) gl_->Draw2D(drawList_, w, h, stats_);
+  gl_->Draw2D(drawList_, w, h, stats_);
   // Visibility changes after drawing, so callbacks see a finished frame.
   auto& changed = Lists().becameChanged;
   changed.clear();
@@ -199,10 +202,13 @@ void RenderModule::Render() {
     bool on = r->visibleThisFrame;
     r->SetVisible(on);
   }
-  if (gl_) {
-    TakeScreenshots();
-    window_->Swap();
-  }
+  TakeScreenshots();
+  window_->Swap();
+  gl_->EndFrame();
+}
+
+void RenderModule::WaitForFrames() {
+  if (gl_) gl_->WaitForFrames();
 }
 
 void RenderModule::TakeScreenshots() {

@@ -1,8 +1,9 @@
 #pragma once
 // The renderer as an engine module: simulates particles and trails, culls, draws every camera,
 // the 2D interface list on top, and writes requested screenshots. GL or null back end, chosen
-// at creation; the null one keeps the same API and runs culling and simulation, but draws
-// nothing.
+// at creation; the null one keeps the same API and simulates particles and trails, but culls
+// and draws nothing (renderers are never reported visible). The GL one keeps at most two
+// frames in flight.
 //
 //   engine::RenderConfig cfg;               // size, full screen, v-sync, headless
 //   cfg.headless = true;                    // no visible window
@@ -80,6 +81,8 @@ class RenderModule : public EngineModule {
   void SetBatching(bool on) { config_.batching = on; }
   void SetCulling(bool on) { config_.culling = on; }
   const RenderStats& stats() const { return stats_; }
+  // Until the driver has finished every frame submitted (benchmarks time completed frames).
+  void WaitForFrames();
   // Sleeps to Application::targetFrameRate when v-sync is off (desktop driver loop).
   void WaitForTargetFrameRate();
 

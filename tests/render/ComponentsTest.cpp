@@ -1,5 +1,5 @@
 // Materials, particles, quality levels and visibility: the parts game code leans on, checked
-// with the null back end (no GL needed).
+// with the null back end where no drawing is involved.
 #include <gtest/gtest.h>
 
 #include "engine/core/Behaviour.h"
@@ -104,8 +104,8 @@ class VisibilityCounter : public Behaviour {
   void OnBecameInvisible() override { ++invisible; }
 };
 
-TEST_F(ComponentsTest, BecameVisibleAndInvisibleInTheNullBackEnd) {
-  ASSERT_TRUE(MakeModule(false));
+TEST_F(ComponentsTest, BecameVisibleAndInvisibleWhenDrawn) {
+  REQUIRE_GL(MakeModule(true));
   MakeCamera({0, 0, -10}, {0, 0, 0});
   GameObject* box = CreatePrimitive(PrimitiveType::Cube);
   auto* counter = box->AddComponent<VisibilityCounter>();
@@ -126,8 +126,20 @@ TEST_F(ComponentsTest, BecameVisibleAndInvisibleInTheNullBackEnd) {
   EXPECT_EQ(counter->visible, 2);
 }
 
-TEST_F(ComponentsTest, CullingMaskAndLayerDistances) {
+// Headless runs draw nothing, so they neither cull nor report anything seen.
+TEST_F(ComponentsTest, TheNullBackEndBuildsNoDrawingLists) {
   ASSERT_TRUE(MakeModule(false));
+  MakeCamera({0, 0, -10}, {0, 0, 0});
+  GameObject* box = CreatePrimitive(PrimitiveType::Cube);
+  auto* counter = box->AddComponent<VisibilityCounter>();
+  Step(3);
+  EXPECT_FALSE(box->GetComponent<MeshRenderer>()->isVisible());
+  EXPECT_EQ(counter->visible, 0);
+  EXPECT_EQ(render->stats().renderersDrawn + render->stats().renderersCulled, 0);
+}
+
+TEST_F(ComponentsTest, CullingMaskAndLayerDistances) {
+  REQUIRE_GL(MakeModule(true));
   Camera* cam = MakeCamera({0, 0, 0}, {0, 0, 1});
   GameObject* near = CreatePrimitive(PrimitiveType::Cube);
   near->transform()->set_position({0, 0, 10});

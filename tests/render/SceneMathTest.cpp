@@ -1,6 +1,8 @@
 // Camera conversions and bounds: the maths every pick, HUD marker and cull depends on.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/BoundsMath.h"
@@ -117,6 +119,44 @@ TEST_F(CameraMathTest, RendererBoundsFollowTheTransform) {
   EXPECT_NEAR(b.center.x, 10, 1e-4f);
   EXPECT_NEAR(b.extents.y, 2, 1e-4f);
   EXPECT_NEAR(b.extents.x, std::sqrt(2.0f), 1e-3f);
+}
+
+// Bounds are kept between frames; each of these changes must show in the next query.
+TEST_F(CameraMathTest, KeptRendererBoundsFollowEveryChange) {
+  GameObject* parent = world->CreateObject("Parent");
+  GameObject* go = CreatePrimitive(PrimitiveType::Cube);
+  go->transform()->SetParent(parent->transform(), false);
+  auto* mr = go->GetComponent<MeshRenderer>();
+  auto bigMesh = std::make_shared<Mesh>(*mr->mesh);
+  for (auto& v : bigMesh->vertices) v *= 3.0f;
+  bigMesh->RecalculateBounds();
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    Vector3 center, extents;
+  } cases[] = {
+      {"own move", [&] { go->transform()->set_localPosition({1, 0, 0}); }, {1, 0, 0}, {0.5f, 0.5f, 0.5f}},
+      {"parent move", [&] { parent->transform()->set_position({0, 5, 0}); }, {1, 5, 0}, {0.5f, 0.5f, 0.5f}},
+      {"parent scale", [&] { parent->transform()->set_localScale({2, 2, 2}); }, {2, 5, 0}, {1, 1, 1}},
+      {"another mesh", [&] { mr->mesh = bigMesh; }, {2, 5, 0}, {3, 3, 3}},
+      {"mesh edited", [&] {
+         for (auto& v : bigMesh->vertices) v.y += 1.0f;
+         bigMesh->RecalculateBounds();
+       }, {2, 7, 0}, {3, 3, 3}},
+      {"parent moved twice unread", [&] {
+         parent->transform()->set_position({0, 0, 0});
+         parent->transform()->set_position({0, -5, 0});
+       }, {2, -3, 0}, {3, 3, 3}},
+  };
+  mr->bounds();
+  for (const Case& c : cases) {
+    c.apply();
+    Bounds b = mr->bounds();
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_NEAR(b.center[i], c.center[i], 1e-4f) << c.change;
+      EXPECT_NEAR(b.extents[i], c.extents[i], 1e-4f) << c.change;
+    }
+  }
 }
 
 }  // namespace
