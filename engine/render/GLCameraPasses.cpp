@@ -103,6 +103,7 @@ void RenderBackendImpl::State::ClearAndSky(const Camera& cam, const QualityLevel
 
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);  // the last draw of the frame before may have left it on
   glDepthMask(GL_FALSE);
   glUseProgram(sky.id);
   Matrix4x4 inv = glm::inverse(viewProj);

@@ -164,6 +164,29 @@ TEST_F(PixelTest, SkyGradientBehindTheScene) {
   EXPECT_GT(mid.r, 0.8f);                    // the horizon is light
 }
 
+// GL state is left behind by the last draw of the frame before (a one-sided mesh leaves face
+// culling on); the sky must not depend on it.
+TEST_F(PixelTest, SkyStaysWhateverTheFrameBeforeEndedWith) {
+  REQUIRE_GL(MakeModule(true));
+  Camera* cam = MakeCamera({0, 0, 0}, {0, 0, 1});
+  cam->clearFlags = CameraClearFlags::Skybox;
+  cam->backgroundColor = {1, 0, 0, 1};  // shows if the sky is missing
+  RenderSettings::skyTopColor = {0, 0, 1, 1};
+  RenderSettings::skyHorizonColor = {1, 1, 1, 1};
+  RenderSettings::skySun = false;
+  GameObject* box = CreatePrimitive(PrimitiveType::Cube);
+  box->transform()->set_position({0, -3, 10});  // below the view's middle, last drawn
+  auto* r = box->GetComponent<MeshRenderer>();
+  for (bool doubleSided : {false, true, false}) {
+    r->material()->doubleSided = doubleSided;
+    Frame();
+    Frame();
+    Color top = Pixel(width / 2, 0);
+    EXPECT_GT(top.b, 0.5f) << "double-sided " << doubleSided;
+    EXPECT_LT(top.r, 0.5f) << "double-sided " << doubleSided;
+  }
+}
+
 TEST_F(PixelTest, TextAndQuadsDrawOnTop) {
   REQUIRE_GL(MakeModule(true, 160, 48));
   MakeCamera({0, 0, -5}, {0, 0, 0});
