@@ -61,6 +61,7 @@ void ProjectileManager::Initialize() {
   projectileHolder.reset();
   Holder();
   KeepLooks(PoolManager::CreatePool("Projectiles/", "DefaultBullet", 100));
+  KeepLooks(PoolManager::CreatePool("Projectiles/", "EnemyBullet", 60));
   KeepLooks(PoolManager::CreatePool("Projectiles/", "Grenade", 15));
   KeepLooks(PoolManager::CreatePool("Projectiles/", "RpgRocket", 20));
 }

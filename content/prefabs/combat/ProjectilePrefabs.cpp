@@ -36,22 +36,26 @@ GameObject* Part(GameObject* root, const char* name, engine::MeshPtr mesh, engin
 
 }  // namespace
 
-void BuildBulletBody(GameObject* root) {
-  static auto glow = Paint(Color(1.0f, 0.9f, 0.45f, 1.0f), true);
+void BuildTracerBody(GameObject* root, Color core, Color tail, float trailTime, float width) {
+  auto glow = Paint(core, true);
   static auto slug = engine::Primitives::Box(Vector3(0.05f, 0.4f, 0.05f));
   Part(root, "Slug", slug, glow);
   auto* tracer = root->AddComponent<engine::TrailRenderer>();
-  tracer->time = 0.06f;
-  tracer->startWidth = 0.06f;
+  tracer->time = trailTime;
+  tracer->startWidth = width;
   tracer->endWidth = 0.0f;
   tracer->minVertexDistance = 0.3f;
-  tracer->startColor = Color(1.0f, 0.85f, 0.4f, 0.9f);
-  tracer->endColor = Color(1.0f, 0.6f, 0.2f, 0.0f);
+  tracer->startColor = Color(core.r, core.g, core.b, 0.9f);
+  tracer->endColor = Color(tail.r, tail.g, tail.b, 0.0f);
   auto m = engine::Material::Create("Tracer", Color::White());
   m->blendMode = engine::BlendMode::Additive;
   m->lit = false;
   m->depthWrite = false;
   tracer->set_sharedMaterial(m);
+}
+
+void BuildBulletBody(GameObject* root) {
+  BuildTracerBody(root, Color(1.0f, 0.9f, 0.45f), Color(1.0f, 0.6f, 0.2f), 0.06f, 0.06f);
 }
 
 void BuildGrenadeBody(GameObject* root) {
@@ -83,6 +87,10 @@ void RegisterProjectilePrefabs() {
     Resources::RegisterTemplate("Prefabs/Projectiles/" + name + "_Prefab", std::move(b));
   };
   reg("DefaultBullet", BuildBulletBody);
+  // Red and with a long streak, so the player sees where the fire comes from.
+  reg("EnemyBullet", [](GameObject* r) {
+    BuildTracerBody(r, Color(1.0f, 0.35f, 0.2f), Color(0.9f, 0.1f, 0.05f), 0.16f, 0.08f);
+  });
   reg("Grenade", BuildGrenadeBody);
   reg("RpgRocket", [](GameObject* r) { BuildRocketBody(r, 0.9f, Color::FromBytes(90, 100, 70)); });
   reg("Missile", [](GameObject* r) { BuildRocketBody(r, 1.6f, Color::FromBytes(210, 210, 215)); });
