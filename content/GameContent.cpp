@@ -4,6 +4,7 @@
 #include "content/audio/GameSounds.h"
 #include "content/prefabs/pools/PoolPrefabs.h"
 #include "content/hero/HeroContent.h"
+#include "content/pickups/PickUpPrefabs.h"
 #include "content/scenes/Scenes.h"
 #include "content/sprites/InterfaceSprites.h"
 #include "content/textures/CityTextures.h"
@@ -20,6 +21,7 @@ void RegisterGameContent(engine::World& world) {
   RegisterInterfaceSprites();
   RegisterCombatContent(world);
   RegisterHeroContent();
+  RegisterPickUpPrefabs();
 }
 
 }  // namespace content

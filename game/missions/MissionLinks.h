@@ -30,6 +30,8 @@ struct MissionLinks {
                                    const std::string& exclude, bool reparent)>
       registerDestructibles;
   static inline std::function<void()> initializeShopItems;
+  // Map.CreateMapIcon(object, name) for pick-ups.
+  static inline std::function<void(engine::GameObject*, const std::string&)> createMapIcon;
 
   static void Reset() {
     hudPickUp = nullptr;
@@ -42,6 +44,7 @@ struct MissionLinks {
     resetVehicles = nullptr;
     registerDestructibles = nullptr;
     initializeShopItems = nullptr;
+    createMapIcon = nullptr;
   }
 };
 

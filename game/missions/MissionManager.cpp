@@ -11,6 +11,8 @@
 #include "game/combat/effects/ExplosionManager.h"
 #include "game/combat/effects/ImpactManager.h"
 #include "game/combat/weapons/WeaponManager.h"
+#include "game/missions/PickUpManager.h"
+#include "game/missions/SpawnerManager.h"
 #include "game/services/PoolManager.h"
 
 namespace gorsan {
@@ -49,10 +51,12 @@ void MissionManager::LoadMissionProgress(const std::string& text) {
 
 void MissionManager::InitializeManagers() {
   Debug::Log("[MissionManager] InitalizeManagers()");
-  // Vehicles, pick-ups, spawners and destructibles join this order as they arrive.
+  // Vehicles and destructibles join this order as they arrive.
   PoolManager::Initialize();
   CharacterManager::Initialize();
   ProjectileManager::Initialize();
+  PickUpManager::Initialize();
+  SpawnerManager::Initialize();
   ImpactManager::Initialize();
   ExplosionManager::Initialize();
   AreaDamageManager::Initialize();

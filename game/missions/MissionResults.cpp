@@ -10,6 +10,7 @@
 #include "game/missions/MissionManager.h"
 #include "game/data/GameData.h"
 #include "game/data/UserData.h"
+#include "game/missions/SpawnerManager.h"
 
 namespace gorsan {
 
@@ -24,6 +25,11 @@ void AdvanceMedal(MedalsManager::Medal medal) {
 void FirstCompletion() {
   AdvanceMedal(MedalsManager::FIRSTBLOOD);
   AdvanceMedal(MedalsManager::MISSIONMASTER);
+}
+
+void ResetSpawnersAndVehicles() {
+  SpawnerManager::Reset();
+  if (MissionLinks::resetVehicles) MissionLinks::resetVehicles();
 }
 
 }  // namespace
@@ -49,7 +55,7 @@ void MissionManager::CompleteMission() {
   NextMission();
   StoreMissionProgress(missionData);
   SaveMissionProgress();
-  if (MissionLinks::resetVehicles) MissionLinks::resetVehicles();
+  ResetSpawnersAndVehicles();
   if (MissionLinks::results) MissionLinks::results();
 }
 
@@ -59,7 +65,7 @@ void MissionManager::FailMission() {
   EndMission(MissionState::Failed);
   StoreMissionProgress(missionData, true);
   SaveMissionProgress();
-  if (MissionLinks::resetVehicles) MissionLinks::resetVehicles();
+  ResetSpawnersAndVehicles();
   if (MissionLinks::gameOver) MissionLinks::gameOver();
 }
 
@@ -69,7 +75,7 @@ void MissionManager::AbortMission() {
   EndMission(MissionState::Aborted);
   StoreMissionProgress(missionData);
   SaveMissionProgress();
-  if (MissionLinks::resetVehicles) MissionLinks::resetVehicles();
+  ResetSpawnersAndVehicles();
 }
 
 void MissionManager::NextMission() {

@@ -14,6 +14,7 @@
 #include "game/data/Data.h"
 #include "game/data/GameData.h"
 #include "game/data/Scripts.h"
+#include "game/missions/SpawnerManager.h"
 
 namespace gorsan {
 
@@ -68,7 +69,7 @@ void MissionManager::MissionInput(bool state) {
   CameraManager::AllowInput(state);
   CharacterManager::AllowInputEnemies(state);
   if (MissionLinks::setVehiclesActive) MissionLinks::setVehiclesActive(state);
-  // Spawners join here once they exist.
+  SpawnerManager::SetSpawnersActive(state);
   CursorManager::SetCursor(!state);
   Data::pausingAllowed = state;
 }
