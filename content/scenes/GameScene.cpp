@@ -1,5 +1,6 @@
 #include "content/city/CameraTest.h"
 #include "content/city/City.h"
+#include "content/missions/MissionGroups.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -18,6 +19,7 @@ void BuildGameScene(engine::World& world) {
     return;
   }
   BuildCity(world);
+  BuildMissionGroups(world);
   engine::GameObject* level = world.CreateObject("Level");
   level->AddComponent<LevelScript>();
   engine::GameObject* ui = world.CreateObject("Interface");

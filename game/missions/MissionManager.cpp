@@ -64,6 +64,15 @@ void MissionManager::InitializeManagers() {
   // Enemies sit below the missions and reach them through these.
   EnemyLinks::targetData = [](engine::GameObject* anObject) { return TargetManager::GetTargetData(anObject); };
   EnemyLinks::processTarget = [](const std::string& name, int score) { ProcessTarget(name, score); };
+  // The lists belong to the dead enemy's record; "Random" is taken out of a copy.
+  EnemyLinks::addSpawners = [](engine::Vector3 position, const std::vector<std::string>& names) {
+    std::vector<std::string> list = names;
+    SpawnerManager::AddSpawners(position, list);
+  };
+  EnemyLinks::addPickUps = [](engine::Vector3 position, const std::vector<std::string>& names) {
+    std::vector<std::string> list = names;
+    PickUpManager::AddPickUps(position, list);
+  };
 }
 
 void MissionManager::Reset() {

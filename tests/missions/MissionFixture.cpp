@@ -4,6 +4,10 @@
 
 #include "engine/resources/SettingsStore.h"
 #include "game/missions/MissionLinks.h"
+#include "game/missions/PickUpManager.h"
+#include "game/missions/SpawnerManager.h"
+#include "game/data/Data.h"
+#include "game/data/TextLoader.h"
 #include "game/data/GameData.h"
 
 using namespace gorsan;
@@ -26,6 +30,9 @@ MissionFixture::MissionFixture() {
 
 MissionFixture::~MissionFixture() {
   MissionManager::Reset();
+  gorsan::SpawnerManager::Reset();
+  gorsan::SpawnerManager::addVehicle = nullptr;
+  gorsan::PickUpManager::Reset();
   MissionLinks::Reset();
   GameData::Reset();
   SettingsStore::Unload();
@@ -40,6 +47,14 @@ void MissionFixture::Run(const std::string& target, int amount, int mission) {
   MissionManager::missionData.targetsLeft = amount;
   MissionManager::targetProgress.clear();
   MissionManager::StartMission();
+}
+
+void MissionFixture::SetSharedEntry(const std::string& aDictionary, const std::string& aName,
+                                    const std::string& aText) {
+  DicDictionaryPtr parsed = DicDictionary::Make();
+  TextLoader::LoadText(aDictionary + "_Begin\n    " + aName + " " + aText + "\n" + aDictionary + "_End\n", parsed,
+                       "test");
+  Data::SharedDict(aDictionary)->Set(aName, *parsed->Get(aDictionary)->d().Get(aName));
 }
 
 void MissionFixture::MissionGroups(int n) {

@@ -17,6 +17,8 @@ class MissionFixture : public hero_test::HeroFixture {
 
   // A running mission with this target, as if set up from a record and started.
   void Run(const std::string& target, int amount, int mission = 1);
+  // An entry of a shared dictionary ("Spawners", "PickUps") added or replaced from its text.
+  void SetSharedEntry(const std::string& aDictionary, const std::string& aName, const std::string& aText);
   // The city's mission holder with groups "Mission1".."Mission<n>" and the hero's spawn point.
   void MissionGroups(int n);
 
