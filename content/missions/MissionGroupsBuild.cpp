@@ -12,6 +12,7 @@
 namespace content {
 
 using namespace engine;
+using namespace gorsan;
 
 namespace {
 

@@ -30,7 +30,7 @@ struct SpawnerData {
                 minMaxOffset, rotation)
 };
 
-}  // namespace gorsan
+GORSAN_ENUM_NAMES(SPAWNER_TYPES, Enemy, Vehicle, PickUp)
+GORSAN_ENUM_NAMES(SPAWNER_ROTATION, None, Random, Source, Offset, InverseOffset)
 
-GORSAN_ENUM_NAMES(gorsan::SPAWNER_TYPES, Enemy, Vehicle, PickUp)
-GORSAN_ENUM_NAMES(gorsan::SPAWNER_ROTATION, None, Random, Source, Offset, InverseOffset)
+}  // namespace gorsan

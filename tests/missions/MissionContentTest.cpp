@@ -18,6 +18,8 @@
 
 namespace missions_test {
 
+using namespace gorsan;
+
 using namespace engine;
 using gorsan::MissionData;
 using gorsan::SpawnerData;

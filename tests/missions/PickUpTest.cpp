@@ -17,6 +17,8 @@
 
 namespace missions_test {
 
+using namespace gorsan;
+
 using namespace engine;
 using gorsan::MissionLinks;
 using gorsan::PickUp;

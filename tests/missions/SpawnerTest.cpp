@@ -12,6 +12,8 @@
 
 namespace missions_test {
 
+using namespace gorsan;
+
 using namespace engine;
 using gorsan::PickUpManager;
 using gorsan::Spawner;
