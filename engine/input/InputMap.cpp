@@ -1,5 +1,6 @@
 #include "engine/input/InputMap.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -241,7 +242,8 @@ bool InputMap::ParseBinding(std::string_view text, InputBinding& out, std::strin
 void InputMap::Save() {
   const auto& bs = State().bindings;
   // Drop stale lines of a longer map saved before.
-  int old = SettingsStore::GetInt("Input.Count", 0);
+  // A corrupt count may be anything; no map of ours was ever longer than the limit.
+  int old = std::min(SettingsStore::GetInt("Input.Count", 0), kMaxSavedBindings);
   for (int i = int(bs.size()); i < old; ++i) SettingsStore::DeleteKey("Input." + std::to_string(i));
   SettingsStore::SetInt("Input.Count", int(bs.size()));
   for (size_t i = 0; i < bs.size(); ++i)
@@ -251,20 +253,55 @@ void InputMap::Save() {
 
 bool InputMap::Load() {
   if (!SettingsStore::HasKey("Input.Count")) return true;  // nothing saved: defaults
-  int n = SettingsStore::GetInt("Input.Count", 0);
+  const int n = SettingsStore::GetInt("Input.Count", -1);
+  if (n < 1 || n > kMaxSavedBindings) {
+    Debug::LogWarning("[InputMap] Input.Count is " + SettingsStore::ValueText("Input.Count").value_or("") +
+                      ", not a count of bindings from 1 to " + std::to_string(kMaxSavedBindings) +
+                      "; using the default bindings");
+    SetBindings(Defaults());
+    return false;
+  }
+  // Each line on its own: a broken one takes the default binding of its place, the others stay.
+  const std::vector<InputBinding> defaults = Defaults();
   std::vector<InputBinding> loaded;
+  loaded.reserve(size_t(n));
+  bool allRead = true;
   for (int i = 0; i < n; ++i) {
-    std::string key = "Input." + std::to_string(i);
+    const std::string key = "Input." + std::to_string(i);
     InputBinding b;
     std::string error;
-    if (!ParseBinding(SettingsStore::GetString(key), b, error)) {
-      Debug::LogError("[InputMap] " + key + ": " + error + "; keeping the default bindings");
-      return false;
+    if (!SettingsStore::HasKey(key)) {
+      error = "missing";
+    } else if (auto text = SettingsStore::ValueText(key); !text || (*text)[0] != '"') {
+      error = "not a text but " + text.value_or("");
+    } else {
+      ParseBinding(SettingsStore::GetString(key), b, error);
     }
-    loaded.push_back(std::move(b));
+    if (error.empty()) {
+      loaded.push_back(std::move(b));
+      continue;
+    }
+    allRead = false;
+    if (size_t(i) < defaults.size()) {
+      Debug::LogWarning("[InputMap] " + key + ": " + error + "; using its default binding (" + defaults[size_t(i)].name + ")");
+      loaded.push_back(defaults[size_t(i)]);
+    } else {
+      Debug::LogWarning("[InputMap] " + key + ": " + error + "; dropped");
+    }
+  }
+  if (!allRead) {
+    // However the lines broke, every name the game reads keeps at least its default bindings.
+    for (const InputBinding& d : defaults) {
+      bool named = false;
+      for (const InputBinding& b : loaded) named = named || b.name == d.name;
+      if (!named) {
+        Debug::LogWarning("[InputMap] no saved binding for " + d.name + "; using its default");
+        loaded.push_back(d);
+      }
+    }
   }
   SetBindings(std::move(loaded));
-  return true;
+  return allRead;
 }
 
 unsigned InputMap::version() { return State().version; }

@@ -57,8 +57,11 @@ class InputMap {
 
   // "Input.Count" and "Input.<i>" = one binding per line in text form.
   static void Save();   // writes the keys and saves the store
-  // Reads saved bindings if there are any; a broken line keeps the defaults with an error logged.
+  // Reads saved bindings if there are any. Each line stands alone: a missing or broken one takes
+  // the default binding of its place (a warning names the key), and every name keeps at least its
+  // default bindings; a count that does not fit gives the defaults. False when anything fell back.
   static bool Load();
+  static constexpr int kMaxSavedBindings = 1024;
 
   static std::string FormatBinding(const InputBinding& b);
   static bool ParseBinding(std::string_view text, InputBinding& out, std::string& error);

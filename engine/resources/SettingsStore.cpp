@@ -1,29 +1,38 @@
 #include "engine/resources/SettingsStore.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
+#include "engine/resources/FolderLock.h"
+#include "engine/resources/KeptCopies.h"
 
 namespace engine {
 namespace {
 
 using json = nlohmann::json;
 
+// Far above anything the game writes (a few kilobytes); a bigger file is not a store of ours.
+constexpr size_t kMaxStoreBytes = 16u << 20;
+
 struct StoreState {
   std::string folder;
+  bool folderKnown = false;
   bool loaded = false;
   bool dirty = false;
   json values = json::object();
   std::string note;
+  std::string savingOff;  // why this run does not write the store; empty while it may
+  FolderLock lock;
+  unsigned tempCounter = 0;
 };
 
 StoreState& S() {
@@ -31,18 +40,15 @@ StoreState& S() {
   return s;
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 std::optional<json> ParseStore(const std::string& text) {
   json j = json::parse(text, nullptr, false);
   if (j.is_discarded() || !j.is_object()) return std::nullopt;
   return j;
+}
+
+bool IsFolder(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool MakeFolders(const std::string& path) {
@@ -57,7 +63,7 @@ bool MakeFolders(const std::string& path) {
 }
 
 bool WriteAndSync(const std::string& path, const std::string& data) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   size_t done = 0;
   while (done < data.size()) {
@@ -82,6 +88,69 @@ void SyncFolder(const std::string& folder) {
   }
 }
 
+// A name no other save of this or another process uses at the same time.
+std::string TempName(const std::string& path) {
+  return path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++S().tempCounter);
+}
+
+void StopSaving(std::string why) {
+  StoreState& s = S();
+  if (s.savingOff.empty()) s.savingOff = std::move(why);
+}
+
+// Takes the folder's lock; a folder held by another copy of the game turns saving off.
+void TakeLock() {
+  StoreState& s = S();
+  if (s.lock.held()) return;
+  std::string holder, error;
+  switch (s.lock.Take(s.folder, holder, error)) {
+    case FolderLock::Result::Held: return;
+    case FolderLock::Result::HeldByOther: {
+      std::string who = holder.empty() ? "another copy of the game" : "another copy of the game (process " + holder + ")";
+      std::string msg = s.folder + " is in use by " + who + "; this run will not save";
+      Debug::LogError("[SettingsStore] " + msg);
+      StopSaving(msg);
+      return;
+    }
+    case FolderLock::Result::Failed:
+      // Without a lock file the folder is most likely not writable; the save says so itself.
+      Debug::LogWarning("[SettingsStore] " + error);
+      return;
+  }
+}
+
+std::string MoveAside(const std::string& path) {
+  std::string error;
+  std::string aside = KeptCopies::MoveAside(path, "corrupt", error);
+  if (aside.empty()) Debug::LogError("[SettingsStore] " + error);
+  return aside;
+}
+
+// The previous store, when the main file could not be used. `mainWhy` is what was wrong with it.
+void LoadBackup(const std::string& mainWhy, bool mainCorrupt) {
+  StoreState& s = S();
+  const std::string bak = SettingsStore::BackupPath();
+  FileRead backup = ReadWholeFile(bak, kMaxStoreBytes);
+  std::string backupWhy;
+  if (backup.ok()) {
+    if (auto j = ParseStore(backup.text)) {
+      s.values = *j;
+      s.note = "backup";
+      if (!mainWhy.empty()) Debug::LogError("[SettingsStore] " + mainWhy + "; using the previous store " + bak);
+      s.dirty = mainCorrupt;  // write a sound main file again
+      return;
+    }
+    backupWhy = "the previous store " + bak + " is corrupt too";
+    if (std::string aside = MoveAside(bak); !aside.empty()) backupWhy += " (kept as " + aside + ")";
+  } else if (backup.exists()) {
+    backupWhy = "the previous store " + bak + " cannot be read either: " + backup.reason;
+  }
+  s.note = "none";
+  if (mainWhy.empty()) return;  // no store yet: a first start
+  if (backupWhy.empty()) backupWhy = "there is no previous store";
+  Debug::LogError("[SettingsStore] " + mainWhy + " and " + backupWhy + "; starting from an empty store");
+}
+
 void EnsureLoaded() {
   StoreState& s = S();
   if (s.loaded) return;
@@ -89,50 +158,81 @@ void EnsureLoaded() {
   s.dirty = false;
   s.values = json::object();
   s.note.clear();
-  if (s.folder.empty()) s.folder = SettingsStore::DefaultFolder();
-  auto main = ReadFile(SettingsStore::FilePath());
-  if (main) {
-    if (auto j = ParseStore(*main)) {
-      s.values = *j;
+  s.savingOff.clear();
+  SettingsStore::Folder();
+  if (s.folder.empty()) {
+    std::string msg = "no folder for saves: HOME is not set and the user has no home folder; this run will not save";
+    Debug::LogError("[SettingsStore] " + msg);
+    StopSaving(msg);
+    s.note = "none";
+    return;
+  }
+  // Lock before reading: the copy that holds the folder may be replacing the files right now.
+  if (IsFolder(s.folder)) TakeLock();
+  const std::string file = SettingsStore::FilePath();
+  FileRead main = ReadWholeFile(file, kMaxStoreBytes);
+  switch (main.status) {
+    case FileRead::Status::Ok:
+      if (auto j = ParseStore(main.text)) {
+        s.values = *j;
+        return;
+      }
+      break;
+    case FileRead::Status::Missing:
+      LoadBackup("", false);
+      return;
+    case FileRead::Status::Unreadable:
+    case FileRead::Status::NotAFile: {
+      // It is there and holds what it holds: never write over what we could not read.
+      std::string msg = file + " cannot be read (" + main.reason + "); this run will not save, so it stays as it is";
+      Debug::LogError("[SettingsStore] " + msg);
+      StopSaving(msg);
+      LoadBackup(file + " cannot be read", false);
+      s.note = s.note == "backup" ? "backup" : "unreadable";
       return;
     }
-    Debug::LogError("[SettingsStore] " + SettingsStore::FilePath() +
-                    " is corrupt; using the previous store");
-    // Keep the unreadable file for inspection; the next save replaces the main file.
-    std::string aside = SettingsStore::FilePath() + ".corrupt";
-    std::rename(SettingsStore::FilePath().c_str(), aside.c_str());
+    case FileRead::Status::TooLarge: break;
   }
-  auto backup = ReadFile(SettingsStore::BackupPath());
-  if (backup) {
-    if (auto j = ParseStore(*backup)) {
-      s.values = *j;
-      s.note = "backup";
-      s.dirty = main.has_value();  // write a sound main file again
-      return;
-    }
-    Debug::LogError("[SettingsStore] " + SettingsStore::BackupPath() + " is corrupt too");
-  }
-  s.note = "none";
+  // Corrupt: keep it for inspection under a name of its own; the next save writes a new main file.
+  std::string why = file + " is corrupt (" + (main.ok() ? std::string("not a settings object") : main.reason) + ")";
+  if (std::string aside = MoveAside(file); !aside.empty()) Debug::LogWarning("[SettingsStore] " + file + " was kept as " + aside);
+  LoadBackup(why, true);
 }
 
 }  // namespace
 
 std::string SettingsStore::DefaultFolder() {
+  // Relative paths in these variables are invalid by the XDG rules, and would follow the current folder.
   const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && *xdg) return std::string(xdg) + "/gorsan";
-  const char* home = std::getenv("HOME");
-  if (home && *home) return std::string(home) + "/.local/share/gorsan";
-  return ".gorsan";
+  if (xdg && *xdg == '/') return std::string(xdg) + "/gorsan";
+  std::string home;
+  if (const char* h = std::getenv("HOME"); h && *h == '/') {
+    home = h;
+  } else {
+    struct passwd pw {};
+    struct passwd* found = nullptr;
+    char buf[4096];
+    if (::getpwuid_r(::getuid(), &pw, buf, sizeof buf, &found) == 0 && found && found->pw_dir &&
+        found->pw_dir[0] == '/')
+      home = found->pw_dir;
+  }
+  if (home.empty()) return "";
+  return home + "/.local/share/gorsan";
 }
 
 void SettingsStore::SetFolder(std::string folder) {
-  S().folder = std::move(folder);
   Unload();
+  S().folder = std::move(folder);
+  S().folderKnown = true;
 }
 
 const std::string& SettingsStore::Folder() {
-  if (S().folder.empty()) S().folder = DefaultFolder();
-  return S().folder;
+  StoreState& s = S();
+  if (!s.folderKnown) {
+    s.folder = DefaultFolder();
+    s.folderKnown = true;
+  }
+  return s.folder;
 }
 
 std::string SettingsStore::FilePath() { return Folder() + "/settings.json"; }
@@ -165,7 +265,13 @@ int SettingsStore::GetInt(std::string_view key, int fallback) {
   EnsureLoaded();
   auto it = S().values.find(std::string(key));
   if (it == S().values.end() || !it->is_number_integer()) return fallback;
-  return it->get<int>();
+  // Out of int's range is as wrong as a wrong type.
+  if (it->is_number_unsigned()) {
+    const auto v = it->get<uint64_t>();
+    return v > uint64_t(INT32_MAX) ? fallback : int(v);
+  }
+  const auto v = it->get<int64_t>();
+  return v < INT32_MIN || v > INT32_MAX ? fallback : int(v);
 }
 
 float SettingsStore::GetFloat(std::string_view key, float fallback) {
@@ -173,6 +279,13 @@ float SettingsStore::GetFloat(std::string_view key, float fallback) {
   auto it = S().values.find(std::string(key));
   if (it == S().values.end() || !it->is_number()) return fallback;
   return it->get<float>();
+}
+
+std::optional<std::string> SettingsStore::ValueText(std::string_view key) {
+  EnsureLoaded();
+  auto it = S().values.find(std::string(key));
+  if (it == S().values.end()) return std::nullopt;
+  return it->dump();
 }
 
 void SettingsStore::SetString(std::string_view key, std::string_view value) {
@@ -197,13 +310,21 @@ bool SettingsStore::Save() {
   EnsureLoaded();
   StoreState& s = S();
   if (!s.dirty) return true;
+  if (!s.savingOff.empty()) {
+    Debug::LogWarning("[SettingsStore] not saved: " + s.savingOff);
+    return false;
+  }
   const std::string folder = Folder();
   if (!MakeFolders(folder)) {
     Debug::LogError("[SettingsStore] cannot create " + folder + ": " + std::strerror(errno));
     return false;
   }
-  const std::string file = FilePath(), tmp = file + ".tmp", bak = BackupPath();
-  if (!WriteAndSync(tmp, s.values.dump(1))) {
+  TakeLock();
+  if (!s.savingOff.empty()) return false;
+  const std::string file = FilePath(), tmp = TempName(file), bak = BackupPath();
+  // dump() refuses strings that are not UTF-8; replace those bytes rather than lose the save.
+  const std::string text = s.values.dump(1, ' ', false, json::error_handler_t::replace);
+  if (!WriteAndSync(tmp, text)) {
     Debug::LogError("[SettingsStore] cannot write " + tmp + ": " + std::strerror(errno));
     std::remove(tmp.c_str());
     return false;
@@ -211,9 +332,11 @@ bool SettingsStore::Save() {
   // Keep the previous store: hard-link it as the backup, so a main file exists at every moment.
   struct stat st {};
   if (::stat(file.c_str(), &st) == 0) {
-    std::string bakTmp = bak + ".tmp";
-    std::remove(bakTmp.c_str());
-    if (::link(file.c_str(), bakTmp.c_str()) == 0) std::rename(bakTmp.c_str(), bak.c_str());
+    const std::string bakTmp = TempName(bak);
+    if (::link(file.c_str(), bakTmp.c_str()) != 0 || std::rename(bakTmp.c_str(), bak.c_str()) != 0) {
+      Debug::LogWarning("[SettingsStore] cannot keep the previous store as " + bak + ": " + std::strerror(errno));
+      std::remove(bakTmp.c_str());
+    }
   }
   if (std::rename(tmp.c_str(), file.c_str()) != 0) {
     Debug::LogError("[SettingsStore] cannot replace " + file + ": " + std::strerror(errno));
@@ -226,14 +349,36 @@ bool SettingsStore::Save() {
 }
 
 void SettingsStore::Unload() {
-  S().loaded = false;
-  S().dirty = false;
-  S().values = json::object();
+  StoreState& s = S();
+  s.loaded = false;
+  s.dirty = false;
+  s.values = json::object();
+  s.savingOff.clear();
+  s.lock.Release();
 }
 
 const std::string& SettingsStore::LastLoadNote() {
   EnsureLoaded();
   return S().note;
+}
+
+bool SettingsStore::SavingAllowed() {
+  EnsureLoaded();
+  return S().savingOff.empty();
+}
+
+const std::string& SettingsStore::SavingOffReason() {
+  EnsureLoaded();
+  return S().savingOff;
+}
+
+std::string SettingsStore::KeepBeside(std::string_view stem, std::string_view text) {
+  const std::string& folder = Folder();
+  if (folder.empty() || !MakeFolders(folder)) return {};
+  std::string error;
+  std::string path = KeptCopies::KeepText(folder, stem, ".txt", text, error);
+  if (path.empty()) Debug::LogError("[SettingsStore] " + error);
+  return path;
 }
 
 }  // namespace engine

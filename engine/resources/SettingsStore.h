@@ -1,6 +1,8 @@
 #pragma once
 // The key-value settings store: one file in the user's data folder, written atomically with the
 // previous file kept as a backup, so a crash or a full disk during a save loses nothing.
+// One running copy holds the folder (a lock file); a copy that finds the folder held, or a store
+// file it cannot read, plays on without saving, so nothing it did not read is written over.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,7 +11,9 @@ namespace engine {
 
 class SettingsStore {
  public:
-  // $XDG_DATA_HOME/gorsan, else ~/.local/share/gorsan (an empty variable counts as unset).
+  // $XDG_DATA_HOME/gorsan, else ~/.local/share/gorsan with the home folder from HOME or, when
+  // that is unset, from the user's passwd entry (empty or relative variables count as unset).
+  // Empty when there is no home folder at all: then nothing is saved.
   static std::string DefaultFolder();
   // Switches to another folder; what was loaded from the old one is dropped (not saved).
   static void SetFolder(std::string folder);
@@ -26,13 +30,23 @@ class SettingsStore {
   static void SetString(std::string_view key, std::string_view value);
   static void SetInt(std::string_view key, int value);
   static void SetFloat(std::string_view key, float value);
+  // The value of a key as JSON text, whatever its type; nothing when the key is missing.
+  static std::optional<std::string> ValueText(std::string_view key);
 
   // Writes the store if anything changed; false (with a logged error) when it could not.
   static bool Save();
   // Forgets the loaded state (tests, or a new folder); the next access reads the file again.
   static void Unload();
-  // What the last load found: "", "backup" (the main file was unreadable) or "none".
+  // What the last load found: "", "backup" (the main file was not usable), "unreadable" (it
+  // exists but could not be read, and there was no backup) or "none".
   static const std::string& LastLoadNote();
+  // False when this run does not write the store (the folder is held by another copy, the store
+  // could not be read, there is no folder); the reason says which, for the player.
+  static bool SavingAllowed();
+  static const std::string& SavingOffReason();
+  // Writes `text` to a new file beside the store named <stem>-<date>-<time.ms>-<n>.txt (never
+  // replacing one); the path, or empty with a logged error.
+  static std::string KeepBeside(std::string_view stem, std::string_view text);
 };
 
 }  // namespace engine

@@ -1,12 +1,9 @@
 #include "game/data/UserData.h"
 
-#include <ctime>
-#include <fstream>
-#include <optional>
-
 #include "engine/core/Log.h"
 #include "engine/resources/SettingsStore.h"
 #include "game/data/Data.h"
+#include "game/data/SavedKeys.h"
 
 namespace gorsan {
 
@@ -15,14 +12,27 @@ using engine::SettingsStore;
 
 namespace {
 
-// An unreadable save is kept beside the store, so nothing the player had is silently lost.
-void KeepUnreadableSave(const std::string& text) {
-  std::string path = SettingsStore::Folder() + "/unreadable-save-" + std::to_string(std::time(nullptr)) + ".txt";
-  std::ofstream out(path, std::ios::binary);
-  if (out) {
-    out << text;
-    Debug::LogWarning("[UserData] The unreadable save was kept in " + path);
-  }
+// Enough of a save to see what it was; the whole text is kept in a file when it matters.
+constexpr size_t kLoggedSaveChars = 64 * 1024;
+// A save so broken that every line warns need not fill the log with them.
+constexpr size_t kLoggedWarnings = 40;
+
+std::string Excerpt(const std::string& text) {
+  if (text.size() <= kLoggedSaveChars) return text;
+  return text.substr(0, kLoggedSaveChars) + "\n... (" + std::to_string(text.size()) + " characters in all)";
+}
+
+// The text as it was in the store, beside the store, before anything writes over it.
+void KeepOriginal(std::string_view stem, const std::string& text) {
+  std::string path = SettingsStore::KeepBeside(stem, text);
+  if (!path.empty()) Debug::LogWarning("[UserData] Loading: the saved text was kept as " + path);
+}
+
+void WarnAll(const std::vector<std::string>& warnings) {
+  for (size_t i = 0; i < warnings.size() && i < kLoggedWarnings; ++i)
+    Debug::LogWarning("[UserData] Loading: " + warnings[i]);
+  if (warnings.size() > kLoggedWarnings)
+    Debug::LogWarning("[UserData] Loading: and " + std::to_string(warnings.size() - kLoggedWarnings) + " more");
 }
 
 }  // namespace
@@ -40,74 +50,53 @@ void UserData::Reset() {
   Save();
 }
 
-namespace {
-
-// A save of another version, or one this build cannot read, gives way to the data text's values.
-void DiscardSave(const std::string& loadedVersion) {
-  Debug::Log("[UserData] Loading: Version number did not match. Should be " + Data::versionNumber +
-             " but is " + loadedVersion);
-  UserData::Reset();
-}
-
-// The saved version, or nothing when the text does not read or has no version.
-std::optional<std::string> ReadSave(const std::string& saved, const DicDictionaryPtr& into) {
-  try {
-    TextLoader::LoadText(saved, into, "Save");
-  } catch (const DataTextError& e) {
-    Debug::LogError(std::string("[UserData] Loading: the saved text does not read: ") + e.what());
-    return std::nullopt;
-  }
-  const DicEntry* v = into->Get("VersionNumber");
-  if (!v || !v->Is(DicEntry::EntryType::STRING)) return std::nullopt;
-  return v->s();
-}
-
-// A saved key whose type differs from the data text's would break every later copy.
-bool TypesFit(const DicDictionary& loaded) {
-  for (const std::string& name : Data::saveList) {
-    const DicEntry* entry = loaded.Get(name);
-    const DicEntry* current = Data::Globals->Get(name);
-    if (entry && current && entry->type != current->type) {
-      Debug::LogError("[UserData] Loading: saved key " + name + " is a " + EntryTypeName(entry->type) +
-                      ", expected a " + EntryTypeName(current->type));
-      return false;
-    }
-  }
-  return true;
-}
-
-}  // namespace
-
 void UserData::Load() {
-  std::string saved = SettingsStore::GetString(kKey);
+  if (!SettingsStore::SavingAllowed())
+    Debug::LogWarning("[UserData] Progress will not be saved this run: " + SettingsStore::SavingOffReason());
+  if (!SettingsStore::HasKey(kKey)) {
+    Debug::Log("[UserData] Loading: failed.");
+    Reset();
+    return;
+  }
+  const std::optional<std::string> raw = SettingsStore::ValueText(kKey);
+  if (!raw || raw->empty() || (*raw)[0] != '"') {
+    Debug::LogWarning("[UserData] Loading: the saved \"Save\" value is not a text; starting from the data's values");
+    KeepOriginal("save-not-text", raw.value_or(""));
+    Reset();
+    return;
+  }
+  const std::string saved = SettingsStore::GetString(kKey);
   if (saved.empty()) {
     Debug::Log("[UserData] Loading: failed.");
     Reset();
     return;
   }
-  Debug::Log("[UserData] Loaded: \n" + saved);
-  auto loaded = DicDictionary::Make();
-  std::optional<std::string> version = ReadSave(saved, loaded);
-  if (!version || (*version == Data::versionNumber && !TypesFit(*loaded))) {
-    // Unreadable: treated like a save from another version, its text kept aside.
-    KeepUnreadableSave(saved);
-    DiscardSave(version.value_or(""));
+  Debug::Log("[UserData] Loaded: \n" + Excerpt(saved));
+
+  std::vector<std::string> warnings;
+  DicDictionaryPtr loaded = SavedKeys::ReadLines(saved, warnings);
+  const DicEntry* version = loaded->Get("VersionNumber");
+  if (version && version->Is(DicEntry::EntryType::STRING) && version->s() != Data::versionNumber) {
+    Debug::Log("[UserData] Loading: Version number did not match. Should be " + Data::versionNumber + " but is " +
+               version->s());
+    KeepOriginal("save-version-" + version->s(), saved);
+    Reset();
     return;
   }
-  if (*version != Data::versionNumber) {
-    DiscardSave(*version);
-    return;
+  // Every saved key on its own; what does not fit keeps the data text's value.
+  DicDictionary before = *Data::Globals;  // entries by value: Apply replaces, never edits in place
+  SavedKeys::Apply(*loaded, *Data::Globals, Data::saveList, warnings);
+  try {
+    Data::CopyFromGlobalsToData();
+  } catch (const DataTextError& e) {
+    // A value that fits its type and still cannot be used: back to the data text's values.
+    warnings.push_back(std::string("the saved values cannot be used (") + e.what() + "); using the data's values");
+    *Data::Globals = before;
+    Data::CopyFromGlobalsToData();
   }
-  for (const std::string& name : Data::saveList) {
-    const DicEntry* entry = loaded->Get(name);
-    if (!entry) {
-      Debug::Log("[UserData] Loading: Property " + name + " not found in loaded text");
-      Reset();
-      return;
-    }
-    Data::Globals->Set(name, *entry);
-  }
-  Data::CopyFromGlobalsToData();
+  if (warnings.empty()) return;
+  WarnAll(warnings);
+  KeepOriginal("save-defaulted", saved);
 }
 
 }  // namespace gorsan

@@ -1,8 +1,8 @@
 #include "game/missions/MissionManager.h"
-
-#include <nlohmann/json.hpp>
+#include "game/missions/SavedMissionProgress.h"
 
 #include "engine/core/Log.h"
+#include "engine/resources/SettingsStore.h"
 #include "game/characters/EnemyLinks.h"
 #include "game/missions/TargetManager.h"
 #include "game/characters/CharacterManager.h"
@@ -20,33 +20,13 @@ namespace gorsan {
 using engine::Debug;
 
 void MissionManager::LoadMissionProgress(const std::string& text) {
-  missionProgress.clear();
-  if (text.empty() || text == "Dynamic") return;
-  std::string json = text;
-  for (char& c : json)
-    if (c == '.') c = ',';
-  auto j = nlohmann::ordered_json::parse(json, nullptr, false);
-  if (j.is_discarded()) {
-    Debug::LogWarning("[MissionManager] LoadMissionProgress: the saved progress is not JSON");
-    return;
-  }
-  if (!j.is_object()) return;
-  for (auto it = j.begin(); it != j.end(); ++it) {
-    if (!it->is_object()) continue;
-    MissionProgressEntry e;
-    const std::string& key = it.key();
-    if (key.rfind("Mission", 0) != 0) continue;
-    try {
-      e.mission = std::stoi(key.substr(7));
-    } catch (...) {
-      continue;
-    }
-    e.completed = it->value("completed", false);
-    e.totalTime = it->value("totalTime", 0);
-    e.totalScore = it->value("totalScore", 0);
-    e.hiddenPackage = it->value("hiddenPackage", false);
-    missionProgress.push_back(e);
-  }
+  MissionProgressRead read = SavedMissionProgress::Read(text);
+  missionProgress = std::move(read.entries);
+  if (read.warnings.empty()) return;
+  for (const std::string& w : read.warnings) Debug::LogWarning("[MissionManager] LoadMissionProgress: " + w);
+  // The text as saved, before the next save writes what was read.
+  std::string kept = engine::SettingsStore::KeepBeside("mission-progress", text);
+  if (!kept.empty()) Debug::LogWarning("[MissionManager] LoadMissionProgress: the saved text was kept as " + kept);
 }
 
 void MissionManager::InitializeManagers() {

@@ -31,8 +31,8 @@ class MissionManager {
   // Where this run stands; the bot and the scenario runs read it.
   static inline MissionState missionState = MissionState::None;
 
-  // Rebuilds the per-mission progress from its saved text (JSON with "," written as ".");
-  // "Dynamic" means none; a broken text is reported and leaves the list empty.
+  // Rebuilds the per-mission progress from its saved text (SavedMissionProgress); whatever does
+  // not read is reported, takes its default, and the text is kept beside the store.
   static void LoadMissionProgress(const std::string& text);
   static void SetupMission(int mission);
   // The static managers of a level, in their fixed order (mission set-up, and scenes that play

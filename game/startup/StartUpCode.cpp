@@ -21,6 +21,10 @@ using engine::Debug;
 void StartUpCode::Awake() {
   Debug::Log("[StartUpCode] Awake() called.");
   if (pRanOnce) {
+    // Finished before it starts: the destroy waits for the end of the frame, and until then
+    // none of this object's hooks may touch the first run's data or services.
+    pFinished = true;
+    set_enabled(false);
     gameObject()->world()->Destroy(gameObject());
     return;
   }
@@ -35,6 +39,7 @@ void StartUpCode::Awake() {
 }
 
 void StartUpCode::Update() {
+  if (pFinished) return;
   if (!pInitialized && Application::CanStreamedLevelBeLoaded(0) &&
       Application::CanStreamedLevelBeLoaded(1) && Application::CanStreamedLevelBeLoaded(2)) {
     Initialize();
@@ -44,7 +49,7 @@ void StartUpCode::Update() {
 
 void StartUpCode::Initialize() {
   Debug::Log("[StartUpCode] Initialize() called.");
-  if (pInitialized) return;
+  if (pInitialized || pFinished) return;
   if (Data::loadUserData) {
     UserData::Load();
     MissionManager::LoadMissionProgress(GameData::missionProgress);
@@ -55,12 +60,13 @@ void StartUpCode::Initialize() {
 }
 
 void StartUpCode::OnApplicationFocus(bool) {
-  if (Application::isEditor) return;
+  if (pFinished || Application::isEditor) return;
   if (!Data::pause && Data::scene == "Level" && MissionManager::missionInProgress)
     if (LevelScript* level = Scripts::levelScript.get()) level->PauseGame();
 }
 
 void StartUpCode::OnApplicationPause(bool paused) {
+  if (pFinished) return;
   if (avoidStartUpPause) {
     avoidStartUpPause = false;
     return;

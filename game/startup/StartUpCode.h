@@ -24,6 +24,8 @@ class StartUpCode : public engine::Behaviour {
 
   bool pInitialized = false;
   bool avoidStartUpPause = true;
+  // Set on a second start-up object as it queues its own destroy: it does nothing at all.
+  bool pFinished = false;
   static inline bool pRanOnce = false;
 };
 

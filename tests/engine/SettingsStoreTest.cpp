@@ -2,9 +2,18 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
+#include <set>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
 
 #include "engine/core/Log.h"
+#include "engine/resources/FolderLock.h"
 #include "engine/resources/SettingsStore.h"
+#include "tests/support/FileRights.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -25,6 +34,24 @@ class Store : public ::testing::Test {
     fs::remove_all(dir);
   }
   static void Write(const fs::path& p, const std::string& text) { std::ofstream(p) << text; }
+  static std::string Read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+  }
+  // Files in the folder whose names start with `prefix`.
+  int CountStartingWith(const std::string& prefix) const {
+    int n = 0;
+    for (const auto& f : fs::directory_iterator(dir)) n += f.path().filename().string().rfind(prefix, 0) == 0;
+    return n;
+  }
+  // A store holding "good" and, as its backup, "older".
+  void SaveTwice() {
+    SettingsStore::SetString("Save", "older");
+    ASSERT_TRUE(SettingsStore::Save());
+    SettingsStore::SetString("Save", "good");
+    ASSERT_TRUE(SettingsStore::Save());
+    SettingsStore::Unload();
+  }
   fs::path dir;
   LogCapture log;
 };
@@ -51,7 +78,8 @@ TEST_F(Store, ThePreviousFileIsKeptAsBackup) {
   std::ifstream in(SettingsStore::BackupPath());
   std::string text((std::istreambuf_iterator<char>(in)), {});
   EXPECT_NE(text.find("first"), std::string::npos);
-  EXPECT_FALSE(fs::exists(SettingsStore::FilePath() + ".tmp"));
+  EXPECT_EQ(CountStartingWith("settings.json.tmp"), 0);
+  EXPECT_EQ(CountStartingWith("settings.json.bak.tmp"), 0);
 }
 
 TEST_F(Store, ACorruptFileIsReportedAndTheBackupUsed) {
@@ -63,8 +91,8 @@ TEST_F(Store, ACorruptFileIsReportedAndTheBackupUsed) {
   SettingsStore::Unload();
   EXPECT_EQ(SettingsStore::GetString("Save"), "good");
   EXPECT_EQ(SettingsStore::LastLoadNote(), "backup");
-  EXPECT_TRUE(log.Contains("corrupt"));
-  EXPECT_TRUE(fs::exists(SettingsStore::FilePath() + ".corrupt"));  // kept for inspection
+  EXPECT_TRUE(log.Contains("is corrupt (not a settings object); using the previous store"));
+  EXPECT_EQ(CountStartingWith("settings.json-corrupt-"), 1);  // kept for inspection
   SettingsStore::Save();
   SettingsStore::Unload();
   EXPECT_EQ(SettingsStore::GetString("Save"), "good");
@@ -79,6 +107,148 @@ TEST_F(Store, AnUnwritableFolderFailsLoudlyAndKeepsValues) {
   EXPECT_TRUE(log.Contains("[SettingsStore]"));
   EXPECT_EQ(SettingsStore::GetString("Save"), "kept");
   fs::remove(dir.parent_path() / (dir.filename().string() + "-file"));
+}
+
+TEST_F(Store, MainFilesThatCannotBeUsed) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& file)> spoil;
+    const char* said;
+    bool saves;        // a later save writes the store
+    const char* gets;  // what "Save" reads after the load
+  };
+  const Case cases[] = {
+      {"cannot be read", [](const fs::path& f) { fs::permissions(f, fs::perms::none); },
+       "cannot be read (Permission denied); this run will not save", false, "older"},
+      {"a folder", [](const fs::path& f) { fs::remove(f); fs::create_directory(f); },
+       "cannot be read (is a folder, not a file); this run will not save", false, "older"},
+      {"50 MB", [](const fs::path& f) { fs::resize_file(f, 50u << 20); },
+       "is corrupt (is 50 MB, more than the 16 MB it may be); using the previous store", true, "older"},
+      {"truncated", [](const fs::path& f) { std::ofstream(f) << "{\"Save\": \"go"; },
+       "is corrupt (not a settings object); using the previous store", true, "older"},
+      {"NUL bytes", [](const fs::path& f) { std::ofstream(f) << std::string(64, '\0'); },
+       "is corrupt", true, "older"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir);
+    SettingsStore::SetFolder(dir.string());
+    SaveTwice();
+    const std::string before = Read(SettingsStore::FilePath());
+    c.spoil(SettingsStore::FilePath());
+    const bool folder = fs::is_directory(SettingsStore::FilePath());
+    log.Clear();
+    gorsan_test::FileRightsHold rights;
+    EXPECT_EQ(SettingsStore::GetString("Save"), c.gets);
+    EXPECT_TRUE(log.Contains(c.said)) << (log.lines.empty() ? "" : log.lines[0].text);
+    EXPECT_EQ(SettingsStore::SavingAllowed(), c.saves);
+    SettingsStore::SetString("Save", "newer");
+    EXPECT_EQ(SettingsStore::Save(), c.saves);
+    if (!c.saves) {
+      // Nothing we did not read is written over: not the file, not its backup.
+      EXPECT_TRUE(log.Contains("not saved: "));
+      EXPECT_EQ(fs::is_directory(SettingsStore::FilePath()), folder);
+      fs::permissions(SettingsStore::FilePath(), fs::perms::owner_all);
+      if (!folder) EXPECT_EQ(Read(SettingsStore::FilePath()), before);
+      EXPECT_NE(Read(SettingsStore::BackupPath()).find("older"), std::string::npos);
+    } else {
+      EXPECT_EQ(CountStartingWith("settings.json-corrupt-"), 1);
+    }
+    SettingsStore::Unload();
+  }
+}
+
+TEST_F(Store, ACorruptFileWithoutABackupSaysThereIsNone) {
+  fs::create_directories(dir);
+  Write(SettingsStore::FilePath(), "[1, 2");
+  EXPECT_EQ(SettingsStore::GetString("Save", "none"), "none");
+  EXPECT_TRUE(log.Contains("is corrupt (not a settings object) and there is no previous store; starting from an empty store"));
+  EXPECT_FALSE(log.Contains("using the previous store"));
+}
+
+TEST_F(Store, EveryCorruptFileIsKeptUnderItsOwnName) {
+  fs::create_directories(dir);
+  for (const char* bad : {"{ one", "{ two", "{ three"}) {
+    Write(SettingsStore::FilePath(), bad);
+    SettingsStore::Unload();
+    SettingsStore::GetString("Save");
+  }
+  std::set<std::string> kept;
+  for (const auto& f : fs::directory_iterator(dir))
+    if (f.path().filename().string().rfind("settings.json-corrupt-", 0) == 0) kept.insert(Read(f.path()));
+  EXPECT_EQ(kept, (std::set<std::string>{"{ one", "{ two", "{ three"}));
+}
+
+TEST_F(Store, AFolderInPlaceOfTheBackupDoesNotStopSaving) {
+  SaveTwice();
+  fs::remove(SettingsStore::BackupPath());
+  fs::create_directory(SettingsStore::BackupPath());
+  SettingsStore::SetString("Save", "newest");
+  EXPECT_TRUE(SettingsStore::Save());
+  EXPECT_TRUE(log.Contains("cannot keep the previous store as"));
+  SettingsStore::Unload();
+  EXPECT_EQ(SettingsStore::GetString("Save"), "newest");
+}
+
+TEST_F(Store, AFolderHeldByAnotherCopyIsNotWritten) {
+  SaveTwice();
+  const std::string before = Read(SettingsStore::FilePath());
+  // The other copy: its own open of the lock file, locked, with its process id.
+  int fd = ::open(FolderLock::PathIn(dir.string()).c_str(), O_RDWR | O_CREAT, 0644);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+  ASSERT_EQ(::ftruncate(fd, 0), 0);
+  ASSERT_EQ(::pwrite(fd, "4242\n", 5, 0), 5);
+  EXPECT_EQ(SettingsStore::GetString("Save"), "good");
+  EXPECT_FALSE(SettingsStore::SavingAllowed());
+  EXPECT_TRUE(log.Contains("is in use by another copy of the game (process 4242); this run will not save"));
+  SettingsStore::SetString("Save", "mine");
+  EXPECT_FALSE(SettingsStore::Save());
+  EXPECT_EQ(Read(SettingsStore::FilePath()), before);
+  ::close(fd);
+  // Once the other copy is gone the folder is ours.
+  SettingsStore::Unload();
+  SettingsStore::SetString("Save", "mine");
+  EXPECT_TRUE(SettingsStore::Save());
+  EXPECT_NE(Read(FolderLock::PathIn(dir.string())).find(std::to_string(::getpid())), std::string::npos);
+}
+
+TEST_F(Store, TheDefaultFolderFollowsTheXdgRules) {
+  auto keep = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v ? std::optional<std::string>(v) : std::nullopt;
+  };
+  const auto xdg = keep("XDG_DATA_HOME"), home = keep("HOME");
+  struct passwd* pw = ::getpwuid(::getuid());
+  ASSERT_TRUE(pw && pw->pw_dir);
+  const std::string passwdHome = std::string(pw->pw_dir) + "/.local/share/gorsan";
+  struct Case {
+    const char* xdg;
+    const char* home;
+    std::string folder;
+  } cases[] = {
+      {"/data/x", "/home/h", "/data/x/gorsan"},
+      {"", "/home/h", "/home/h/.local/share/gorsan"},
+      {"relative/x", "/home/h", "/home/h/.local/share/gorsan"},  // relative: invalid
+      {nullptr, nullptr, passwdHome},                             // no HOME: the passwd entry
+      {nullptr, "", passwdHome},
+      {nullptr, "here", passwdHome},
+  };
+  for (const Case& c : cases) {
+    c.xdg ? ::setenv("XDG_DATA_HOME", c.xdg, 1) : ::unsetenv("XDG_DATA_HOME");
+    c.home ? ::setenv("HOME", c.home, 1) : ::unsetenv("HOME");
+    EXPECT_EQ(SettingsStore::DefaultFolder(), c.folder) << (c.xdg ? c.xdg : "-") << " " << (c.home ? c.home : "-");
+  }
+  xdg ? ::setenv("XDG_DATA_HOME", xdg->c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
+  home ? ::setenv("HOME", home->c_str(), 1) : ::unsetenv("HOME");
+}
+
+TEST_F(Store, WithoutAFolderNothingIsSavedAndTheRunSaysSo) {
+  SettingsStore::SetFolder("");
+  SettingsStore::SetString("Save", "x");
+  EXPECT_FALSE(SettingsStore::Save());
+  EXPECT_TRUE(log.Contains("no folder for saves"));
+  EXPECT_FALSE(fs::exists("settings.json"));
 }
 
 }  // namespace

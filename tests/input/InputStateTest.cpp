@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/core/Time.h"
 #include "engine/resources/SettingsStore.h"
@@ -213,6 +214,49 @@ TEST_F(InputMapStore, ABrokenSavedBindingKeepsTheDefaultsAndTheStore) {
   EXPECT_TRUE(log.Contains("[InputMap] Input.3: \"x\" is not a number"));
   EXPECT_EQ(InputMap::bindings(), InputMap::Defaults());
   EXPECT_EQ(SettingsStore::GetString("Input.3"), "Mouse X|mouse|None|None|None|None|0|x|0|0|0|0|LeftX|-1");
+}
+
+TEST_F(InputMapStore, SavedBindingsLoadLineByLine) {
+  const auto defaults = InputMap::Defaults();
+  int jump = -1, other = -1;
+  for (int i = 0; i < int(defaults.size()); ++i) {
+    if (defaults[size_t(i)].name == "Jump" && jump < 0) jump = i;
+    if (defaults[size_t(i)].name == "Fire1" && other < 0) other = i;
+  }
+  ASSERT_GE(jump, 0);
+  ASSERT_GE(other, 0);
+  const std::string broken = "Input." + std::to_string(other);
+  struct Case {
+    const char* name;
+    std::function<void()> spoil;
+    const char* said;
+    bool keepsRebind;  // the rebound Jump key survives
+  };
+  const Case cases[] = {
+      {"count 0", [] { SettingsStore::SetInt("Input.Count", 0); }, "Input.Count is 0, not a count", false},
+      {"count -3", [] { SettingsStore::SetInt("Input.Count", -3); }, "Input.Count is -3, not a count", false},
+      {"count text", [] { SettingsStore::SetString("Input.Count", "28"); }, "Input.Count is \"28\", not a count", false},
+      {"count huge", [] { SettingsStore::SetInt("Input.Count", 1 << 30); }, "not a count of bindings from 1 to 1024", false},
+      {"line missing", [&] { SettingsStore::DeleteKey(broken); }, ": missing; using its default binding (Fire1)", true},
+      {"line a number", [&] { SettingsStore::SetInt(broken, 7); }, ": not a text but 7; using its default binding", true},
+      {"line garbage", [&] { SettingsStore::SetString(broken, "\x01\x02"); }, "expected 14 fields", true},
+      {"line unknown key", [&] { SettingsStore::SetString(broken, "Fire1|keys|None|Nope|None|None|1|1|0|0|0|0|LeftX|-1"); },
+       "unknown key name \"Nope\"", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InputMap::Reset();
+    ASSERT_TRUE(InputMap::Rebind("Jump", 0, KeyCode::J));
+    InputMap::Save();
+    c.spoil();
+    log.Clear();
+    EXPECT_FALSE(InputMap::Load());
+    EXPECT_TRUE(log.Contains(c.said)) << (log.lines.empty() ? "" : log.lines[0].text);
+    const auto& now = InputMap::bindings();
+    ASSERT_EQ(now.size(), defaults.size());
+    EXPECT_EQ(now[size_t(other)], defaults[size_t(other)]);
+    EXPECT_EQ(now[size_t(jump)].positive, c.keepsRebind ? KeyCode::J : defaults[size_t(jump)].positive);
+  }
 }
 
 TEST(InputBindingText, EveryDefaultBindingRoundTrips) {

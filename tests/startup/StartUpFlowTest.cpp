@@ -11,10 +11,12 @@
 #include "game/data/Data.h"
 #include "game/data/GameData.h"
 #include "game/startup/GameDataStart.h"
+#include "game/data/GameDataTexts.h"
 #include "game/startup/InputManager.h"
 #include "game/startup/LevelScript.h"
 #include "game/data/Scripts.h"
 #include "game/startup/StartUpCode.h"
+#include "game/data/UserData.h"
 #include "tests/startup/StartUpFixture.h"
 
 using namespace gorsan;
@@ -33,7 +35,11 @@ class StartUpFlow : public gorsan_test::GameFixture {
     startUp = world->CreateObject("StartUp");
     startUp->SetActive(false);
     startUpCode = startUp->AddComponent<StartUpCode>();
-    StartUpCode::pRanOnce = true;  // the data is in already
+    // The first start-up object of the run once activated: it reads the shipped texts again.
+    Data::NamedText globals = GameDataTexts::Globals();
+    startUpCode->globalsName = globals.name;
+    startUpCode->globalsText = globals.text;
+    for (const Data::NamedText& part : GameDataTexts::SharedParts()) startUpCode->sharedTexts.emplace_back(part.name, part.text);
   }
   ~StartUpFlow() override {
     Input::Reset();
@@ -118,12 +124,26 @@ TEST_F(StartUpFlow, PhonesNeverTouchThePointer) {
 }
 
 TEST_F(StartUpFlow, ASecondStartUpObjectRemovesItselfAndKeepsTheData) {
+  startUp->SetActive(true);
+  startUpCode->pInitialized = true;  // the first run is past its start-up
+  // The scenes it waits for are there, so nothing but its own state can keep it from running.
+  for (int i = 0; i < 3; ++i) world->RegisterScene("Scene" + std::to_string(i), i, [](World&) {});
+  GameData::cash = 250;
+  UserData::Save();
+  GameData::cash = 1234;  // not saved yet
   DicDictionaryPtr before = Data::Globals;
+  AudioManager* audio = Scripts::audioManager.get();
+  log.Clear();
   Ref<GameObject> again(world->CreateObject("StartUp"));
-  again->AddComponent<StartUpCode>();
+  StartUpCode* second = again->AddComponent<StartUpCode>();
+  second->OnApplicationPause(false);
   Step(1);
   EXPECT_FALSE(again);
   EXPECT_EQ(Data::Globals, before);
+  EXPECT_EQ(GameData::cash, 1234);
+  EXPECT_EQ(Scripts::audioManager.get(), audio);
+  EXPECT_FALSE(log.Contains("[StartUpCode] Initialize() called."));
+  EXPECT_FALSE(log.Contains("[UserData] Loaded"));
 }
 
 }  // namespace

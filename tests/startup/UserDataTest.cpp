@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 
 #include "engine/resources/SettingsStore.h"
 #include "game/data/Data.h"
@@ -20,6 +21,17 @@ class SavedData : public gorsan_test::GameFixture {
     gorsan_test::ResetGameState();
     InitData(edit);
     UserData::Load();
+  }
+  // Contents of the files beside the store whose names start with `prefix`.
+  std::vector<std::string> KeptCopies(const std::string& prefix) const {
+    std::vector<std::string> out;
+    if (!std::filesystem::exists(saveDir)) return out;
+    for (const auto& f : std::filesystem::directory_iterator(saveDir))
+      if (f.path().filename().string().rfind(prefix, 0) == 0) {
+        std::ifstream in(f.path(), std::ios::binary);
+        out.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      }
+    return out;
   }
 };
 
@@ -63,34 +75,11 @@ TEST_F(SavedData, AnotherVersionDiscardsTheProgress) {
   EXPECT_TRUE(log.Contains("Version number did not match. Should be 2.0.0 but is 1.0.0"));
   EXPECT_EQ(GameData::cash, 0);
   EXPECT_NE(SettingsStore::GetString("Save").find("VersionNumber 2.0.0"), std::string::npos);
+  // The old progress is not written over before it is kept.
+  EXPECT_EQ(KeptCopies("save-version-1.0.0-").size(), 1u);
 }
 
-TEST_F(SavedData, UnreadableOrMistypedSavesAreSetAsideAndReset) {
-  const char* saves[] = {
-      "VersionNumber 1.0.0\r\nCash [#a:\r\n",             // does not parse
-      "VersionNumber 1.0.0\r\nCash lots\r\n",              // save-list key of the wrong type
-  };
-  for (const char* bad : saves) {
-    InitData();
-    UserData::Save();
-    SettingsStore::SetString("Save", bad);
-    SettingsStore::Save();
-    log.Clear();
-    ASSERT_NO_THROW(Relaunch()) << bad;
-    EXPECT_TRUE(log.Contains("Version number did not match")) << bad;
-    EXPECT_EQ(GameData::cash, 0);
-    bool kept = false;
-    for (const auto& f : std::filesystem::directory_iterator(saveDir))
-      kept |= f.path().filename().string().rfind("unreadable-save-", 0) == 0;
-    EXPECT_TRUE(kept) << bad;
-    // The next start finds a save it can read.
-    log.Clear();
-    Relaunch();
-    EXPECT_FALSE(log.Contains("did not match"));
-  }
-}
-
-TEST_F(SavedData, LongerSaveListsLoadAndShorterOnesReset) {
+TEST_F(SavedData, LongerSaveListsLoadAndShorterOnesKeepWhatTheyHave) {
   InitData();
   UserData::Save();
   std::string saved = SettingsStore::GetString("Save");
@@ -99,11 +88,12 @@ TEST_F(SavedData, LongerSaveListsLoadAndShorterOnesReset) {
   log.Clear();
   Relaunch();
   EXPECT_FALSE(log.Contains("not found in loaded text"));
-  SettingsStore::SetString("Save", "VersionNumber 1.0.0\r\n");
+  SettingsStore::SetString("Save", "VersionNumber 1.0.0\r\nCash 40\r\n");
   SettingsStore::Save();
   log.Clear();
   Relaunch();
-  EXPECT_TRUE(log.Contains("[UserData] Loading: Property SFX not found in loaded text"));
+  EXPECT_TRUE(log.Contains("[UserData] Loading: Property SFX not found in loaded text; using \"true\""));
+  EXPECT_EQ(GameData::cash, 40);
 }
 
 }  // namespace
