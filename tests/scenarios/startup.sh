@@ -13,6 +13,13 @@ run() {  # run LOG SAVE_DIR [ARGS...]
     > "$work/stdout" 2> "$work/stderr"
 }
 
+# What a save folder holds, to the byte and the modification time (the lock file holds the
+# running copy's id and is not saved data).
+snapshot() {
+  ls -l --time-style=+%s.%N "$1" | grep -v settings.lock
+  find "$1" -type f ! -name settings.lock -exec sha256sum {} + | sort
+}
+
 # Each fragment must appear after the one before it.
 in_order() {
   local log=$1 from=0 line
@@ -99,6 +106,64 @@ log-on-crash)
   wait $pid 2> /dev/null
   grep -q -F "[LevelScript] Awake()" "$work/run.log" || fail "the log was empty while the game ran"
   [ -z "$(tail -c 1 "$work/run.log")" ] || fail "the last line was cut"
+  ;;
+unreadable-save)
+  # A save with progress.
+  run "$work/run.log" "$work/save" --frames 5 || fail "first start exit"
+  sed -i 's/Cash 0\\r/Cash 777\\r/' "$work/save/settings.json"
+  grep -q 'Cash 777' "$work/save/settings.json" || fail "could not give the save progress"
+  run "$work/run.log" "$work/save" --frames 5 || fail "second start exit"
+  grep -q -F "Cash 777" "$work/run.log" || fail "the progress did not load"
+  # Made unreadable. Root reads anything, so as root the game runs without the two file-override
+  # rights; without setpriv a folder in place of the store stands in (it holds for root too).
+  drop=()
+  if [ "$(id -u)" = 0 ]; then
+    if setpriv --bounding-set -dac_override,-dac_read_search true 2> /dev/null; then
+      drop=(setpriv --bounding-set -dac_override,-dac_read_search)
+    else
+      echo "root without setpriv: a folder in place of the store stands for an unreadable one"
+    fi
+  fi
+  if [ "$(id -u)" != 0 ] || [ ${#drop[@]} -gt 0 ]; then
+    chmod 000 "$work/save/settings.json"
+    why="cannot be read (Permission denied); this run will not save"
+  else
+    mv "$work/save/settings.json" "$work/store.json"
+    mkdir "$work/save/settings.json"
+    cp "$work/store.json" "$work/save/settings.json/store.json"
+    why="cannot be read (is a folder, not a file); this run will not save"
+  fi
+  before=$(snapshot "$work/save")
+  "${drop[@]}" "$gorsan" --headless --fixed-dt 0.02 --seed 7 --log "$work/run.log" --save-dir "$work/save" \
+    --seconds 6 > "$work/stdout" 2> "$work/stderr" || fail "an unreadable save stopped the game"
+  grep -q -F "$why" "$work/run.log" || fail "the log does not say why: $(grep -i settingsstore "$work/run.log" | head -3)"
+  grep -q -F "[UserData] Progress will not be saved this run" "$work/run.log" || fail "the run did not say it will not save"
+  grep -q -F "[LevelScript] Awake()" "$work/run.log" || fail "the game did not start"
+  after=$(snapshot "$work/save")
+  [ "$before" = "$after" ] || fail "the save folder changed: $(diff <(echo "$before") <(echo "$after"))"
+  ;;
+two-instances)
+  run "$work/first.log" "$work/save" --frames 5 || fail "first start exit"
+  # The first copy plays in real time; the second starts while it runs.
+  "$gorsan" --headless --seconds 20 --seed 7 --log "$work/a.log" --save-dir "$work/save" > /dev/null 2>&1 &
+  first=$!
+  for _ in $(seq 1 200); do
+    grep -q -F "[LevelScript] Awake()" "$work/a.log" 2> /dev/null && break
+    sleep 0.1
+  done
+  grep -q -F "[LevelScript] Awake()" "$work/a.log" || { kill $first; fail "the first copy did not start"; }
+  run "$work/b.log" "$work/save" --frames 50
+  code=$?
+  kill -TERM $first 2> /dev/null
+  wait $first 2> /dev/null
+  [ $code -eq 0 ] || fail "the second copy exit $code"
+  grep -q -F "is in use by another copy of the game (process $first); this run will not save" "$work/b.log" ||
+    fail "the second copy did not say so: $(grep -i settingsstore "$work/b.log" | head -3)"
+  # The save stays valid: it loads cleanly, and no temporary file is left behind.
+  run "$work/c.log" "$work/save" --frames 5 || fail "third start exit"
+  grep -q -F "[UserData] Loaded: " "$work/c.log" || fail "the save did not load"
+  ! grep -q -E "corrupt|does not read|not found in loaded text" "$work/c.log" || fail "the save was damaged"
+  [ -z "$(find "$work/save" -name '*.tmp*')" ] || fail "temporary files left: $(ls "$work/save")"
   ;;
 *) fail "unknown case" ;;
 esac
