@@ -12,7 +12,7 @@ mkdir -p "$out/corpus" "$out/artifacts"
 clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
   -fno-omit-frame-pointer -I"$root" \
   "$here/FuzzTextLoader.cpp" "$root/game/data/DicEntry.cpp" "$root/game/data/TextLoader.cpp" \
-  "$root/engine/core/Log.cpp" -o "$out/fuzz_textloader"
+  "$root/engine/core/Log.cpp" "$root/engine/core/PrintableText.cpp" -o "$out/fuzz_textloader"
 
 # New inputs go to the build folder's corpus; the seeds in fuzz/corpus stay as they are.
 "$out/fuzz_textloader" -max_total_time="$seconds" -timeout=2 -rss_limit_mb=2048 -max_len=4096 \
