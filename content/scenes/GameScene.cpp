@@ -2,6 +2,7 @@
 #include "content/city/City.h"
 #include "content/missions/MissionGroups.h"
 #include "content/scenes/Scenes.h"
+#include "content/side/hub/HubScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/interface/InterfaceScript.h"
@@ -27,6 +28,6 @@ void BuildGameScene(engine::World& world) {
   if (cameraTestRequested) StartCameraTest(world);
 }
 
-void BuildCityHubScene(engine::World& world) { world.CreateObject("CityHub"); }
+void BuildCityHubScene(engine::World& world) { side::BuildCityHubScene(world); }
 
 }  // namespace content

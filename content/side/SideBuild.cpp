@@ -73,14 +73,14 @@ Camera* MainCamera(Vector3 pos, Vector3 euler, float fov) {
   return cam;
 }
 
-GameObject* SceneCanvas(const std::string& name) {
+GameObject* SceneCanvas(const std::string& name, bool exitKey) {
   GameObject* root = World::Current()->CreateObject(name);
   GameObject* canvas = ui::Canvas(root, name + "Canvas", 10);
   // The fade sits above everything the scene draws.
   GameObject* fadeCanvas = ui::Canvas(root, "FadeCanvas", 100);
   GameObject* fade = ui::Panel(fadeCanvas, "ScreenFade", Color::Black());
   fade->AddComponent<gorsan::ScreenFade>();
-  root->AddComponent<gorsan::SideSceneExit>();
+  if (exitKey) root->AddComponent<gorsan::SideSceneExit>();
   return canvas;
 }
 

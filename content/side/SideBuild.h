@@ -32,7 +32,7 @@ engine::GameObject* SolidBox(const char* name, engine::Vector3 pos, engine::Vect
 engine::GameObject* Sun(engine::Vector3 euler, engine::Color color, float intensity);
 engine::Camera* MainCamera(engine::Vector3 pos, engine::Vector3 euler, float fov = 60.0f);
 // A canvas with the scene fade and the exit key; returns the canvas.
-engine::GameObject* SceneCanvas(const std::string& name);
+engine::GameObject* SceneCanvas(const std::string& name, bool exitKey = true);
 engine::Text* Label(engine::GameObject* canvas, const char* name, const std::string& text, float size,
                     engine::Color color, engine::TextAnchor anchor, engine::Vector2 anchorAt, engine::Vector2 pos,
                     engine::Vector2 box);

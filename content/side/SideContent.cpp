@@ -1,5 +1,6 @@
 #include "content/side/SideContent.h"
 
+#include "content/side/hub/HubScene.h"
 #include "content/side/platform/PlatformScenes.h"
 #include "content/side/shooter/ShooterPrefabs.h"
 #include "content/side/shooter/ShooterScene.h"

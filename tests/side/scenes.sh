@@ -49,5 +49,13 @@ sprites)
   absent "Error"
   absent "Warning"
   ;;
+hub)
+  run CityHub 28 hub.txt
+  in_order "[CityHub] Scene built" "[CityManager] Night" "[Chest] Open" "[CityManager] Day" \
+    "[CityManager] Race on" "[CityManager] Race off" "[PlayerUiActivator] In the arcade" \
+    "[SideScenes] Loading WaveShooter" "[WaveShooter] Scene built" "[ScreenFade] Back to CityHub" \
+    "[CityHub] Scene built" "[Vehicle03] Driven" "[Vehicle03] Left"
+  absent "Error"
+  ;;
 *) fail "no such case" ;;
 esac

@@ -27,6 +27,7 @@ void PlatformLevel::Update() {
     return;
   }
   CustomController* c = player->capsule();
+  if (!announceGround) return;
   if (!c || !c->_currentGround.isValid || !c->_currentGround.collider || !c->IsGrounded(0.05f)) return;
   const GameObject* ground = c->_currentGround.collider->gameObject();
   if (ground == lastGround_) return;

@@ -24,6 +24,7 @@ class PlatformLevel final : public engine::Behaviour {
   engine::Text* message = nullptr;
   bool goalReached = false;
   int falls = 0;
+  bool announceGround = true;  // log the piece the player steps onto
 
   void Update() override;
 
