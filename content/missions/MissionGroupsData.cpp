@@ -30,10 +30,10 @@ std::vector<MissionGroup> Build() {
                {}, {}, {}, {7.5f, kPavement, -30.0f}});
   // 3: the riot police: a rifle waits a few steps ahead; switch weapons.
   g.push_back({3,
-               {{"SuitPair", {0.0f, kRoad, -42.0f}, 180.0f},
-                {"SwatPair", {28.0f, kRoad, kCrossZ}, 270.0f},
-                {"SwatPair", {-28.0f, kRoad, kCrossZ}, 90.0f},
-                {"WeaponCrate", {2.0f, kRoad, -63.0f}, 0.0f}},
+               {{"SwatPair", {28.0f, kRoad, kCrossZ}, 270.0f},
+                {"SwatTrickle", {-28.0f, kRoad, kCrossZ}, 90.0f},
+                {"WeaponCrate", {2.0f, kRoad, -63.0f}, 0.0f},
+                {"HealthSupply", {-2.0f, kRoad, -60.0f}, 0.0f}},
                {}, {}, {}, {-40.0f, kPavement, -52.5f}});
   // 4: crowds from three sides; grenades at the start.
   g.push_back({4,
@@ -54,9 +54,9 @@ std::vector<MissionGroup> Build() {
   // 6: score attack downtown.
   g.push_back({6,
                {{"SuitGang", {0.0f, kRoad, -30.0f}, 180.0f},
-                {"SwatSquad", {30.0f, kRoad, kCrossZ}, 270.0f},
-                {"SuitGang", {-30.0f, kRoad, kCrossZ}, 90.0f},
-                {"SwatSquad", {0.0f, kRoad, 0.0f}, 180.0f},
+                {"SuitTrickle", {30.0f, kRoad, kCrossZ}, 270.0f},
+                {"SwatTrickle", {-30.0f, kRoad, kCrossZ}, 90.0f},
+                {"SwatPair", {0.0f, kRoad, 0.0f}, 180.0f},
                 {"HealthSupply", {0.0f, kRoad, kCrossZ}, 0.0f}},
                {}, {}, {}, {-52.0f, kPavement, -7.5f}});
   // 7: soldiers hold the crossing at z 0; the jetpack gets you over them.
@@ -81,9 +81,10 @@ std::vector<MissionGroup> Build() {
   // 9: twelve down in ninety seconds.
   g.push_back({9,
                {{"SwatSquad", {0.0f, kRoad, -35.0f}, 180.0f},
-                {"SoldierSquad", {30.0f, kRoad, kCrossZ}, 270.0f},
-                {"SwatSquad", {-30.0f, kRoad, kCrossZ}, 90.0f},
-                {"SuitTrio", {0.0f, kRoad, -100.0f}, 0.0f}},
+                {"SoldierTrickle", {30.0f, kRoad, kCrossZ}, 270.0f},
+                {"SwatTrickle", {-30.0f, kRoad, kCrossZ}, 90.0f},
+                {"SuitTrio", {0.0f, kRoad, -100.0f}, 0.0f},
+                {"HealthSupply", {-2.0f, kRoad, -60.0f}, 0.0f}},
                {}, {}, {}, {30.0f, kPavement, -52.5f}});
   // 10: two warehouses of the cartel, midtown, guarded.
   g.push_back({10,
