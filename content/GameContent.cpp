@@ -9,6 +9,7 @@
 #include "content/sprites/InterfaceSprites.h"
 #include "content/textures/CityTextures.h"
 #include "content/camera/CameraContent.h"
+#include "content/vehicles/VehicleContent.h"
 
 namespace content {
 
@@ -22,6 +23,7 @@ void RegisterGameContent(engine::World& world) {
   RegisterCombatContent(world);
   RegisterHeroContent();
   RegisterPickUpPrefabs();
+  RegisterVehicleContent();
 }
 
 }  // namespace content

@@ -9,11 +9,25 @@
 #include "content/city/LevelBounds.h"
 #include "content/city/TriggerVolumes.h"
 #include "engine/core/World.h"
+#include "game/vehicles/traffic/TrafficGrid.h"
 
 namespace content {
 
+gorsan::TrafficGrid CityTrafficGrid() {
+  using namespace city;
+  gorsan::TrafficGrid grid;
+  grid.valid = true;
+  grid.streets = kStreets;
+  grid.firstStreet = kFirstStreet;
+  grid.pitch = kPitch;
+  grid.laneOffset = 2.6f;  // clear of the cars parked at the kerb
+  grid.stopDistance = kRoadHalfWidth + 3.5f;
+  return grid;
+}
+
 void BuildCity(engine::World& world) {
   using namespace city;
+  gorsan::TrafficGrid::Set(CityTrafficGrid());
   BuildSunAndSky(world);
 
   CityGroups g;

@@ -86,6 +86,8 @@ void Flash(GameObject* root, Color color, float peak, float range) {
 
 }  // namespace
 
+engine::MaterialPtr EffectParticleMaterial(bool additive) { return EffectMaterial(additive); }
+
 void LightFlash::OnEnable() { age_ = 0.0f; }
 
 void LightFlash::Update() {

@@ -4,6 +4,7 @@
 // an object template root.
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
 
 namespace content {
 
@@ -28,6 +29,9 @@ class LightFlash final : public engine::Behaviour {
  private:
   float age_ = 0.0f;
 };
+
+// The shared particle materials: soft additive glow, or alpha-blended puffs.
+engine::MaterialPtr EffectParticleMaterial(bool additive);
 
 // Registers every "Prefabs/Effects/..._Prefab" template of combat.
 // Soft round additive dots: fire, sparks, flames.

@@ -1,6 +1,7 @@
 #include "content/scenes/Scenes.h"
 #include "content/sandbox/SandboxScene.h"
 #include "content/side/SideContent.h"
+#include "content/vehicles/DriveScene.h"
 
 #include "engine/core/World.h"
 
@@ -13,6 +14,7 @@ void RegisterScenes(engine::World& world) {
   world.RegisterScene("Game", 3, BuildGameScene);
   world.RegisterScene("Sandbox", 10, BuildSandboxScene);
   side::RegisterSideScenes(world);
+  world.RegisterScene("Drive", 11, BuildDriveScene);
 }
 
 }  // namespace content

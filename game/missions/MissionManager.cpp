@@ -14,6 +14,10 @@
 #include "game/missions/PickUpManager.h"
 #include "game/missions/SpawnerManager.h"
 #include "game/services/PoolManager.h"
+#include "game/missions/MissionLinks.h"
+#include "game/vehicles/VehicleLinks.h"
+#include "game/vehicles/VehicleManager.h"
+#include "game/vehicles/traffic/Traffic.h"
 
 namespace gorsan {
 
@@ -52,6 +56,20 @@ void MissionManager::InitializeManagers() {
   EnemyLinks::addPickUps = [](engine::Vector3 position, const std::vector<std::string>& names) {
     std::vector<std::string> list = names;
     PickUpManager::AddPickUps(position, list);
+  };
+  VehicleManager::Initialize();
+  VehicleLinks::processTarget = [](const std::string& name, int score) { ProcessTarget(name, score); };
+  MissionLinks::registerVehicles = [](engine::GameObject* holder, bool ai) { Traffic::RegisterMissionVehicles(holder, ai); };
+  MissionLinks::setVehiclesActive = [](bool state) { VehicleManager::SetVehiclesActive(state); };
+  MissionLinks::resetVehicles = [] { VehicleManager::Reset(); };
+  VehicleLinks::destroySpawners = [](engine::GameObject* holder, bool credit) { SpawnerManager::DestroySpawners(holder, credit); };
+  VehicleLinks::addSpawners = [](engine::Vector3 position, const std::vector<std::string>& names) {
+    std::vector<std::string> list = names;
+    SpawnerManager::AddSpawners(position, list);
+  };
+  VehicleLinks::addPickUps = [](engine::Vector3 position, const std::vector<std::string>& names, float radius) {
+    std::vector<std::string> list = names;
+    PickUpManager::AddPickUps(position, list, radius);
   };
 }
 

@@ -3,6 +3,7 @@
 #include "game/characters/EnemyTypes.h"
 #include "game/characters/GorsanTypes.h"
 #include "game/combat/CombatTypes.h"
+#include "game/vehicles/VehicleClasses.h"
 
 namespace gorsan {
 
@@ -14,6 +15,7 @@ void GameTypes::RegisterAll() {
   RegisterCombatTypes();
   RegisterHeroTypes();
   gorsan::RegisterEnemyTypes();
+  gorsan::RegisterVehicleTypes();
 }
 
 }  // namespace gorsan

@@ -139,6 +139,13 @@ TEST(SoundNames, EverySoundNamedInTheDataHasAClip) {
         while (q < s.size() && (std::isalnum(static_cast<unsigned char>(s[q])) || s[q] == '_' || s[q] == '/')) ++q;
         std::string name = s.substr(p, q - p);
         if (name.empty() || name == "None") continue;
+        // Engine sounds name a stem with two loops: "Car" is Vehicles/CarStationair and CarDriving.
+        const size_t block = s.rfind("_Begin", at);
+        if (block != std::string::npos && s.rfind("CarSoundSettings", block) + 16 == block) {
+          for (const char* loop : {"Stationair", "Driving"})
+            uses.push_back({"GetSFX", "Vehicles/" + name + loop, f.path().filename().string()});
+          continue;
+        }
         size_t underscore = name.rfind('_');
         if (underscore != std::string::npos && underscore + 1 < name.size() &&
             std::all_of(name.begin() + long(underscore) + 1, name.end(), [](char c) { return std::isdigit(c); })) {

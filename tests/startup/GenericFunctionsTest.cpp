@@ -100,7 +100,7 @@ TEST_F(TreeSearch, FindChildSearchesLastChildDeepFirst) {
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsModule.h"
-#include "game/startup/SceneObjectExtensions.h"
+#include "game/camera/SceneObjectExtensions.h"
 
 using namespace gorsan;
 

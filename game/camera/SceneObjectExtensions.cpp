@@ -1,4 +1,4 @@
-#include "game/startup/SceneObjectExtensions.h"
+#include "game/camera/SceneObjectExtensions.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"

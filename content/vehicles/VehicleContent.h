@@ -1,0 +1,5 @@
+#pragma once
+namespace content {
+// The vehicle models, their effects and materials.
+void RegisterVehicleContent();
+}  // namespace content
