@@ -134,6 +134,8 @@ bool GameApp::Start(std::string& error) {
       return false;
     }
     m.sdlUp = true;
+    // Links go to the desktop's browser; a headless run opens nothing.
+    Application::openURL = [](const std::string& url) { SDL_OpenURL(url.c_str()); };
   }
 
   m.world = std::make_unique<World>();

@@ -6,6 +6,7 @@
 #include "content/hero/HeroContent.h"
 #include "content/pickups/PickUpPrefabs.h"
 #include "content/scenes/Scenes.h"
+#include "content/sprites/HudSprites.h"
 #include "content/sprites/InterfaceSprites.h"
 #include "content/textures/CityTextures.h"
 #include "content/camera/CameraContent.h"
@@ -20,6 +21,7 @@ void RegisterGameContent(engine::World& world) {
   RegisterPoolPrefabs();
   RegisterCityTextures();
   RegisterInterfaceSprites();
+  RegisterHudSprites();
   RegisterCombatContent(world);
   RegisterHeroContent();
   RegisterPickUpPrefabs();

@@ -1,11 +1,11 @@
 #include "content/city/CameraTest.h"
 #include "content/city/City.h"
+#include "content/interface/InterfaceBuild.h"
 #include "content/missions/MissionGroups.h"
 #include "content/scenes/Scenes.h"
 #include "content/side/hub/HubScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "game/interface/InterfaceScript.h"
 #include "game/startup/LevelScript.h"
 
 using namespace gorsan;
@@ -23,8 +23,7 @@ void BuildGameScene(engine::World& world) {
   BuildMissionGroups(world);
   engine::GameObject* level = world.CreateObject("Level");
   level->AddComponent<LevelScript>();
-  engine::GameObject* ui = world.CreateObject("Interface");
-  ui->AddComponent<InterfaceScript>();
+  interface::BuildInterface(world);
   if (cameraTestRequested) StartCameraTest(world);
 }
 

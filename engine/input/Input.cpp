@@ -28,6 +28,7 @@ struct Hash {
 };
 
 struct State {
+  long long frame = 0;
   std::bitset<kKeyCodeCount> held, down, up;
   Vector2 mouse{0};
   Vector2 mouseDelta{0};
@@ -248,8 +249,11 @@ float Input::GetPadAxis(int pad, GamepadAxis axis) {
 const std::vector<std::string>& Input::pendingClicks() { return S().clicks; }
 void Input::ClearPendingClicks() { S().clicks.clear(); }
 
+long long Input::frame() { return S().frame; }
+
 void Input::BeginFrame() {
   State& s = S();
+  ++s.frame;
   s.down.reset();
   s.up.reset();
   s.mouseDelta = {0, 0};

@@ -68,6 +68,8 @@ class Input {
   // --- Driven by the input module (or a test). ---
   // Starts a frame: clears this frame's presses, releases, text and motion.
   static void BeginFrame();
+  // How many frames have begun: tells apart two readings of the same press.
+  static long long frame();
   static void Apply(const InputEvent& e);
   // Eases the key axes towards their targets.
   static void UpdateAxes(float unscaledDeltaTime);

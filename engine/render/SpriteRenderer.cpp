@@ -5,7 +5,7 @@
 
 namespace engine {
 
-Vector2 Sprite::size() const {
+Vector2 WorldSprite::size() const {
   if (!texture || pixelsPerUnit <= 0.0f) return {1, 1};
   return {texture->width() * uv.width / pixelsPerUnit, texture->height() * uv.height / pixelsPerUnit};
 }

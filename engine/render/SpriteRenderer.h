@@ -1,11 +1,12 @@
 #pragma once
 // A textured quad in the XY plane facing -Z, for the 2D side scenes. Drawn with the
-// transparent pass, ordered by sortingOrder then distance.
+// transparent pass, ordered by sortingOrder then distance. Its picture is a WorldSprite: the
+// interface's Sprite is another type, and one name for both broke programs that link the two.
 #include "engine/render/Renderer.h"
 
 namespace engine {
 
-struct Sprite {
+struct WorldSprite {
   TexturePtr texture;
   Rect uv{0, 0, 1, 1};          // normalised, v from the top
   float pixelsPerUnit = 100.0f;
@@ -14,13 +15,13 @@ struct Sprite {
   // World size of the sprite.
   Vector2 size() const;
 };
-using SpritePtr = std::shared_ptr<Sprite>;
+using WorldSpritePtr = std::shared_ptr<WorldSprite>;
 
 class SpriteRenderer : public Renderer {
   GORSAN_CLONEABLE(SpriteRenderer)
  public:
   SpriteRenderer();
-  SpritePtr sprite;
+  WorldSpritePtr sprite;
   Color color = Color::White();
   bool flipX = false, flipY = false;
   Bounds bounds() const override;

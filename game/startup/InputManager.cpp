@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "game/data/Data.h"
+#include "game/services/EscapeKey.h"
 #include "game/startup/LevelScript.h"
 #include "game/data/Scripts.h"
 
@@ -11,8 +12,10 @@ using engine::Input;
 using engine::KeyCode;
 
 void InputManager::Update() {
+  // Escape that backed out of a panel this frame does not also pause or unpause.
+  bool escape = EscapeKey::TakeForPause();
   if (!Data::pausingAllowed) return;
-  if (Input::GetKeyUp(KeyCode::P) || Input::GetKeyUp(KeyCode::Escape) ||
+  if (Input::GetKeyUp(KeyCode::P) || escape ||
       Input::GetButtonUp("Joystick Pause")) {
     LevelScript* level = Scripts::levelScript.get();
     if (!level) return;

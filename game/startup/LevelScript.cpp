@@ -5,6 +5,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/World.h"
 #include "game/camera/CameraManager.h"
+#include "game/interface/InterfaceLinks.h"
 #include "game/interface/InterfaceScript.h"
 #include "game/missions/MissionManager.h"
 #include "game/services/AudioManager.h"
@@ -36,12 +37,22 @@ void LevelScript::Awake() {
   Debug::Log("[LevelScript] Awake()");
   CameraManager::Initialize();
   CameraManager::AddCamera();
+  InterfaceLinks::startLevel = [this] { StartLevel(); };
+  InterfaceLinks::pauseGame = [this] { PauseGame(); };
+  InterfaceLinks::unPauseGame = [this] { UnPauseGame(); };
+  InterfaceLinks::quitGame = [this] { QuitGame(); };
+  InterfaceLinks::retryGame = [this] { RetryGame(); };
+  // A mission named on the command line skips the menu and the get-ready.
+  if (directMission > 0) {
+    Data::scene = "Level";
+    GameData::mission = directMission;
+    GameData::skipGetReady = true;
+  }
 }
 
 void LevelScript::Start() {
-  if (directMission <= 0) return;
-  Data::scene = "Level";
-  GameData::mission = directMission;
+  // With an interface the mission starts through the HUD, as from the menu.
+  if (directMission <= 0 || Scripts::interfaceScript) return;
   StartLevel();
   MissionManager::StartMission();
 }
@@ -55,7 +66,10 @@ void LevelScript::Update() {
 void LevelScript::OnDestroy() {
   Time::timeScale = 1.0f;
   if (Data::music) engine::AudioListener::volume = 1.0f;
-  if (Scripts::levelScript.get() == this) Scripts::levelScript.reset();
+  if (Scripts::levelScript.get() != this) return;
+  Scripts::levelScript.reset();
+  InterfaceLinks::startLevel = InterfaceLinks::pauseGame = InterfaceLinks::unPauseGame = nullptr;
+  InterfaceLinks::quitGame = InterfaceLinks::retryGame = nullptr;
 }
 
 void LevelScript::StartLevel() {

@@ -220,7 +220,7 @@ TEST_F(PixelTest, SpritesLinesAndParticlesDraw) {
     GameObject* go = world->CreateObject("Thing");
     if (kind == SpriteKind) {
       auto* sr = go->AddComponent<SpriteRenderer>();
-      sr->sprite = std::make_shared<Sprite>();
+      sr->sprite = std::make_shared<WorldSprite>();
       sr->sprite->texture = red;
       sr->sprite->pixelsPerUnit = 2;
     } else if (kind == LineKind) {

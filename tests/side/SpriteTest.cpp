@@ -42,7 +42,7 @@ class Sprites : public gorsan_test::SideFixture {
     a.name = name;
     a.fps = fps;
     for (int i = 0; i < frames; ++i) {
-      auto s = std::make_shared<Sprite>();
+      auto s = std::make_shared<WorldSprite>();
       s->name = std::string(name) + std::to_string(i);
       a.frames.push_back(s);
     }

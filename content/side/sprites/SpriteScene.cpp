@@ -23,7 +23,7 @@ namespace {
 
 using Anim = SpriteAnimator::Animation;
 
-GameObject* SpriteObject(GameObject* parent, const char* name, const SpritePtr& sprite, Vector3 at, int order,
+GameObject* SpriteObject(GameObject* parent, const char* name, const WorldSpritePtr& sprite, Vector3 at, int order,
                          Vector3 scale = Vec3::one) {
   GameObject* go = World::Current()->CreateObject(name, parent);
   go->transform()->set_localPosition(at);
@@ -79,7 +79,7 @@ void Scenery(const HeroSheet& s) {
 
 void Balloons(const HeroSheet& s) {
   const Vector3 spots[] = {{1.5f, 2.2f, 0}, {4.0f, 3.4f, 0}, {6.5f, 1.6f, 0}, {8.5f, 2.8f, 0}};
-  std::vector<SpritePtr> gone{nullptr};
+  std::vector<WorldSpritePtr> gone{nullptr};
   for (Vector3 at : spots) {
     GameObject* b = World::Current()->CreateObject("Balloon");
     b->transform()->set_position(at);

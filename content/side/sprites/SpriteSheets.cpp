@@ -118,9 +118,9 @@ void Hero(Cell c, const Pose& p) {
   c.Outline(kInk);
 }
 
-SpritePtr Region(const TexturePtr& tex, int col, int row, const char* name, int cols = 1, int rows = 1,
+WorldSpritePtr Region(const TexturePtr& tex, int col, int row, const char* name, int cols = 1, int rows = 1,
                  Vector2 pivot = {0.5f, 0.0f}) {
-  auto s = std::make_shared<Sprite>();
+  auto s = std::make_shared<WorldSprite>();
   s->texture = tex;
   s->uv = {float(col * kCell) / float(tex->width()), float(row * kCell) / float(tex->height()),
            float(cols * kCell) / float(tex->width()), float(rows * kCell) / float(tex->height())};

@@ -8,9 +8,9 @@
 namespace content::side {
 
 struct HeroSheet {
-  std::vector<engine::SpritePtr> idle, run, jump, fall, fire;
-  std::vector<engine::SpritePtr> shot, dust, balloon, pop;
-  engine::SpritePtr hills, cloud, ground, bush;
+  std::vector<engine::WorldSpritePtr> idle, run, jump, fall, fire;
+  std::vector<engine::WorldSpritePtr> shot, dust, balloon, pop;
+  engine::WorldSpritePtr hills, cloud, ground, bush;
 };
 
 // Painted once, shared by every load of the scene.

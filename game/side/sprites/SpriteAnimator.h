@@ -20,7 +20,7 @@ class SpriteAnimator final : public engine::Behaviour {
   struct Animation {
     std::string name;
     int fps = 10;
-    std::vector<engine::SpritePtr> frames;
+    std::vector<engine::WorldSpritePtr> frames;
     std::vector<AnimationTrigger> triggers;
   };
 

@@ -1,0 +1,21 @@
+#pragma once
+// The game scene's interface tree, with every panel object the interface controller expects.
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+namespace gorsan {
+class InterfaceScript;
+}
+
+namespace content::interface {
+
+void BuildInterface(engine::World& world);
+
+// The panels, each a child of the interface root.
+engine::GameObject* BuildHud(engine::GameObject* root, gorsan::InterfaceScript* ui);
+engine::GameObject* BuildResults(engine::GameObject* root);
+engine::GameObject* BuildGameOver(engine::GameObject* root);
+engine::GameObject* BuildEndGame(engine::GameObject* root);
+
+}  // namespace content::interface
