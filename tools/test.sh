@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything under AddressSanitizer and UndefinedBehaviorSanitizer
-# and runs every test: the suites, the scenario runs and a short fuzz run of the data-text reader.
+# and runs every test: the suites, the scenario runs and short fuzz runs of the data-text reader,
+# the save readers, the language tables and the input scripts.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -13,6 +14,6 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 status=0
 ctest --test-dir build-test --output-on-failure -j "$jobs" --timeout 900 || status=1
 if [ -x fuzz/run.sh ]; then
-  fuzz/run.sh 20 || status=1
+  fuzz/run.sh 20 10 || status=1
 fi
 exit $status

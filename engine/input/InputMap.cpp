@@ -289,15 +289,14 @@ bool InputMap::Load() {
       Debug::LogWarning("[InputMap] " + key + ": " + error + "; dropped");
     }
   }
-  if (!allRead) {
-    // However the lines broke, every name the game reads keeps at least its default bindings.
-    for (const InputBinding& d : defaults) {
-      bool named = false;
-      for (const InputBinding& b : loaded) named = named || b.name == d.name;
-      if (!named) {
-        Debug::LogWarning("[InputMap] no saved binding for " + d.name + "; using its default");
-        loaded.push_back(d);
-      }
+  // However the lines broke, and whatever build saved them, every name the game reads keeps at
+  // least its default bindings.
+  for (const InputBinding& d : defaults) {
+    bool named = false;
+    for (const InputBinding& b : loaded) named = named || b.name == d.name;
+    if (!named) {
+      Debug::Log("[InputMap] no saved binding for " + d.name + "; using its default");
+      loaded.push_back(d);
     }
   }
   SetBindings(std::move(loaded));

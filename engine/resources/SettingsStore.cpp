@@ -285,7 +285,7 @@ std::optional<std::string> SettingsStore::ValueText(std::string_view key) {
   EnsureLoaded();
   auto it = S().values.find(std::string(key));
   if (it == S().values.end()) return std::nullopt;
-  return it->dump();
+  return it->dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 void SettingsStore::SetString(std::string_view key, std::string_view value) {

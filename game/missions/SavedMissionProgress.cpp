@@ -88,7 +88,7 @@ MissionProgressRead SavedMissionProgress::Read(std::string_view text) {
       read.warnings.push_back(where + " is " + Quote(*it) + ", not a record; dropped");
       continue;
     }
-    MissionProgressEntry e;
+    MissionData e;
     e.mission = mission;
     ReadBool(*it, where, "completed", e.completed, read.warnings);
     ReadInt(*it, where, "totalTime", e.totalTime, read.warnings);

@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "game/missions/MissionManager.h"
+#include "game/missions/MissionData.h"
 
 namespace gorsan {
 
 struct MissionProgressRead {
-  std::vector<MissionProgressEntry> entries;
+  std::vector<MissionData> entries;
   // One line per thing that was not used as saved: what, where, and what was used instead.
   std::vector<std::string> warnings;
 };
