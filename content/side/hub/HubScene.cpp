@@ -14,7 +14,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
 #include "engine/ui/Text.h"
+#include "content/ui/UiBuild.h"
+#include "game/side/hub/Teleport.h"
 #include "game/side/hub/CityManager.h"
 #include "game/side/hub/PlayerUiActivator.h"
 #include "game/side/platform/LayersManager.h"
@@ -72,7 +76,7 @@ void BuildCityHubScene(World& world) {
   follow->PlayerTarget = player;
   follow->Distance = 6.5f;
   follow->Height = 2.8f;
-  follow->yRotation = 10.0f;
+  follow->yRotation = -12.0f;
   AddSound(cam->gameObject(), SideSound::Music, 0.3f, true);
   manager->player = player;
   manager->playerCam = cam->gameObject();
@@ -98,6 +102,22 @@ void BuildCityHubScene(World& world) {
   activator->doorUiText = Hint(canvas, "DoorHint", "E - open or close the door");
   activator->carDoorUiText = Hint(canvas, "GarageHint", "E - open or close the garage");
   activator->arcadeUiText = Hint(canvas, "ArcadeHint", "P - play", &activator->arcadeTitle);
+
+  // A teleporter on the square takes the player down to the boats.
+  GameObject* pad = Part(nullptr, "TeleportPad", Primitives::Shared(PrimitiveType::Cylinder),
+                         Glow(Color::FromBytes(120, 255, 230)), {12, 0.03f, -4}, {2.2f, 0.03f, 2.2f});
+  auto* zone = pad->AddComponent<BoxCollider>();
+  zone->set_isTrigger(true);
+  zone->set_size({0.8f, 60, 0.8f});
+  auto* teleport = pad->AddComponent<Teleport>();
+  teleport->player = player;
+  teleport->teleportPoint = Empty(nullptr, "Quay", {0, 0.05f, kQuayZ + 4}, {0, 180, 0})->transform();
+  GameObject* flash = Part(pad, "Beam", Primitives::Shared(PrimitiveType::Cylinder), Glow(Color(0.5f, 1, 0.9f, 0.35f)),
+                           {0, 25, 0}, {0.8f, 25, 0.8f});
+  flash->GetComponent<MeshRenderer>()->sharedMaterial()->blendMode = BlendMode::Transparent;
+  GameObject* tintGo = ui::Panel(canvas, "TeleportFade", Color::Clear());
+  auto* tf = tintGo->AddComponent<TeleportFade>();
+  tf->teleport = teleport;
   Debug::Log("[CityHub] Scene built");
 }
 

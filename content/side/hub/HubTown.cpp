@@ -54,8 +54,8 @@ void StreetLight(Vector3 at) {
   auto* light = lamp->AddComponent<Light>();
   light->type = LightType::Point;
   light->color = {1.0f, 0.85f, 0.55f};
-  light->intensity = 2.2f;
-  light->range = 13.0f;
+  light->intensity = 3.5f;
+  light->range = 16.0f;
   light->set_enabled(false);
   auto* sl = lamp->AddComponent<Streetlight>();
   sl->glow = Part(lamp, "Glow", Primitives::Shared(PrimitiveType::Sphere), Glow(Color::FromBytes(255, 230, 160)),

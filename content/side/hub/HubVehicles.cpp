@@ -201,7 +201,7 @@ GameObject* BuildRace(World& world) {
     for (Transform* n : nodes->transform()->children()) n->gameObject()->GetComponent<NodeScript>()->Car = path;
     if (!lead) lead = car;
   }
-  Camera* cam = ChaseCamera("RaceCam", lead->transform(), 8.0f, 3.0f);
+  Camera* cam = ChaseCamera("RaceCam", lead->transform(), 11.0f, 5.0f);
   cam->gameObject()->transform()->SetParent(race->transform());
   race->SetActive(false);
   return race;

@@ -56,6 +56,16 @@ GameObject* Mover(const char* name, Vector3 from, Vector3 to, Vector3 size, cons
   return go;
 }
 
+// Stone legs from a floating piece down into the water, so nothing hangs in the air.
+void Pillars(Vector3 top, Vector3 size, const MaterialPtr& mat) {
+  const float bottom = -8.0f;
+  const float h = top.y - size.y / 2 - bottom;
+  for (float sx : {-1.0f, 1.0f})
+    for (float sz : {-1.0f, 1.0f})
+      Part(nullptr, "Pillar", Cube(), mat, {top.x + sx * (size.x / 2 - 0.4f), bottom + h / 2, top.z + sz * (size.z / 2 - 0.4f)},
+           {0.5f, h, 0.5f});
+}
+
 // The course: start pad, steps up, a gap, a moving bridge, a ledge, a lift and the goal; side
 // yards with a gentle ramp, a slope too steep to climb, a spinning disc and a jump pad.
 void Course(const Palette& p, bool second) {
@@ -75,6 +85,23 @@ void Course(const Palette& p, bool second) {
   Mover("Lift", {0, 2.55f, 45.0f}, {0, 5.55f, 45.0f}, {3, 0.4f, 3}, mover, 1.5f, 2.0f,
         MoverDetailsEasingType::EaseInOut);
   SolidBox("Goal", {0, 5.25f, 50.0f}, {6, 1.0f, 6}, Flat(p.accent, 0.2f));
+  auto stone = Flat(Color::Lerp(p.ledge, Color::Gray(), 0.5f));
+  const struct {
+    Vector3 at, size;
+  } pieces[] = {{{0, -0.5f, 0}, {10, 1, 10}},      {{0, 0.75f, 12.5f}, {5, 1, 6}}, {{0, 0.75f, 20}, {4, 1, 4}},
+                {{0, 0.75f, 35.5f}, {6, 1, 7}},    {{0, 2.25f, 41}, {6, 1, 4}},    {{0, 5.25f, 50}, {6, 1, 6}},
+                {{-8.5f, 1.35f, 7.5f}, {3, 0.6f, 4.5f}}, {{8.5f, 4.0f, 12}, {3, 0.5f, 3}}};
+  for (const auto& piece : pieces) Pillars(piece.at, piece.size, stone);
+  // Flowers and bushes on the start pad.
+  const Color petals[] = {Color::FromBytes(255, 90, 120), Color::FromBytes(255, 220, 80), Color::FromBytes(200, 120, 255)};
+  for (int i = 0; i < 9; ++i) {
+    const Vector3 at{-4.2f + float(i % 3) * 0.4f + (i / 3) * 7.6f * (i % 2 ? 1.0f : 0.0f), 0.15f, -4.0f + float(i) * 0.9f};
+    Part(nullptr, "Flower", Primitives::Shared(PrimitiveType::Sphere), Flat(petals[i % 3], 0.2f), at, Vector3(0.3f));
+  }
+  Part(nullptr, "Bush", Primitives::Shared(PrimitiveType::Sphere), Flat(Color::FromBytes(60, 140, 60)), {3.8f, 0.4f, -3.5f},
+       {1.4f, 1.0f, 1.4f});
+  Part(nullptr, "Bush", Primitives::Shared(PrimitiveType::Sphere), Flat(Color::FromBytes(70, 160, 70)), {-3.6f, 0.35f, 3.2f},
+       {1.2f, 0.8f, 1.2f});
   // The flag on the goal.
   Part(nullptr, "FlagPole", Primitives::Shared(PrimitiveType::Cylinder), Flat(Color::White()), {2, 6.75f, 51.5f},
        {0.12f, 1.0f, 0.12f});
@@ -130,13 +157,13 @@ void BuildLevel(World& world, bool second) {
   Camera* cam = MainCamera({0, 3, -8}, {15, 0, 0}, 60.0f);
   auto* follow = cam->gameObject()->AddComponent<TarlekPlayerCamera>();
   follow->PlayerTarget = player;
-  follow->Distance = 6.0f;
-  follow->Height = 2.6f;
-  follow->yRotation = 12.0f;
+  follow->Distance = 7.0f;
+  follow->Height = 3.4f;
+  follow->yRotation = -18.0f;  // looking down on the course a little
 
   GameObject* canvas = SceneCanvas(second ? "TarlekLevel" : "NimboLevel");
   Label(canvas, "Title", second ? "TARLEK'S TOWERS" : "NIMBO'S HILLS", 30, Color::White(), TextAnchor::UpperLeft, {0, 1},
-        {200, -36}, {400, 50});
+        {230, -36}, {400, 50});
   Text* message = Label(canvas, "Message", "", 44, p.accent, TextAnchor::MiddleCenter, {0.5f, 0.5f}, {0, 60},
                         {900, 80});
   Label(canvas, "Help", "Move WASD / stick    Turn mouse, Q E / right stick    Jump Space / A    Esc hub", 16,
