@@ -1,5 +1,6 @@
 // Cost of a crowded fight: walking characters (capsule, motor, animated figure) and bullets in
-// flight, per frame and per physics step, at a tenth of the size and at full size.
+// flight, per frame and per physics step, at a tenth of the size and at full size, with the
+// time per character and per bullet each measured on its own.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -112,27 +113,40 @@ struct Fight {
   }
 };
 
+// Characters and bullets apart, so each has its own figure; and together, as a fight has them.
+// From the tenth to the full size the time per character (per bullet) should stay about the same.
+void SetCounters(benchmark::State& state, const Fight& fight, int characters) {
+  auto perEach = [&](int n) {
+    return benchmark::Counter(double(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  };
+  state.counters["characters"] = characters;
+  state.counters["bullets"] = fight.bullets;
+  if (characters && !fight.bullets) state.counters["per_character"] = perEach(characters);
+  if (fight.bullets && !characters) state.counters["per_bullet"] = perEach(fight.bullets);
+}
+
 void BM_CombatFrame(benchmark::State& state) {
-  Fight fight(int(state.range(0)), int(state.range(1)));
+  const int characters = int(state.range(0));
+  Fight fight(characters, int(state.range(1)));
   for (auto _ : state) {
     fight.TopUp();
     fight.world.RunFrame(1.0f / 60.0f);
   }
-  state.counters["actors"] = double(state.range(0) + state.range(1));
-  state.counters["per_actor"] = benchmark::Counter(double(state.range(0) + state.range(1)),
-                                                   benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  SetCounters(state, fight, characters);
 }
 
 void BM_CombatFixedStep(benchmark::State& state) {
-  Fight fight(int(state.range(0)), int(state.range(1)));
+  const int characters = int(state.range(0));
+  Fight fight(characters, int(state.range(1)));
   for (auto _ : state) fight.world.RunFixedStep();
-  state.counters["actors"] = double(state.range(0) + state.range(1));
-  state.counters["per_actor"] = benchmark::Counter(double(state.range(0) + state.range(1)),
-                                                   benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  SetCounters(state, fight, characters);
 }
 
 }  // namespace
 
-BENCHMARK(BM_CombatFrame)->Args({25, 50})->Args({250, 500})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CombatFixedStep)->Args({25, 50})->Args({250, 500})->Unit(benchmark::kMicrosecond);
+// Characters alone, bullets alone, then both.
+BENCHMARK(BM_CombatFrame)->Args({25, 0})->Args({250, 0})->Args({0, 50})->Args({0, 500})
+    ->Args({25, 50})->Args({250, 500})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CombatFixedStep)->Args({25, 0})->Args({250, 0})->Args({0, 50})->Args({0, 500})
+    ->Args({25, 50})->Args({250, 500})->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

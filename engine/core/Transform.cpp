@@ -16,12 +16,10 @@ Transform::Transform(const Transform& o)
 void Transform::MarkDirty() {
   hasChanged = true;
   ++poseVersion_;
-  if (dirty_) {
-    // Children of a dirty transform may still be clean if they were read since.
-    for (Transform* c : children_)
-      if (!c->dirty_) c->MarkDirty();
-    return;
-  }
+  // Below a dirty transform everything is dirty: reading a transform cleans it and all above
+  // it, and marking one marks all below. So a second change before the next read stops here,
+  // without touching the children (an animated skeleton sets every bone, parents first).
+  if (dirty_) return;
   dirty_ = true;
   for (Transform* c : children_) c->MarkDirty();
 }
