@@ -1,6 +1,8 @@
 // The hero's frame and physics step with every system of his running (weapon firing, aim ray,
 // bullet-time meter, explosive, power, gadgets, jetpack thrust, the input controller), next to
-// the bare character core (a Character with a plain controller) in the same world, as a ratio.
+// a walker in the same world: a character with the hero's body and record that walks, turns and
+// animates, with no weapon. Both are timed over the same work: their scripts, walking motor and
+// animator.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -10,6 +12,8 @@
 #include "content/GameContent.h"
 #include "content/figures/FigureBuilder.h"
 #include "engine/animation/AnimationModule.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/CharacterMotor.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -30,6 +34,7 @@
 #include "game/combat/weapons/WeaponManager.h"
 #include "game/services/PoolManager.h"
 #include "game/data/Data.h"
+#include "game/data/GenericFunctionsScript.h"
 #include "game/startup/GameTypes.h"
 #include "game/data/Scripts.h"
 #include "game/data/GameDataTexts.h"
@@ -41,11 +46,23 @@ using namespace engine;
 
 namespace {
 
+// Walks forward and turns slowly, animating as it goes; carries nothing.
+class Walker final : public Character {
+  GORSAN_CLONEABLE(Walker)
+ public:
+  Walker() = default;
+  void UpdateSpecific() override {
+    if (CharacterInputController* c = controller.get()) c->verAxis = 1.0f;
+    transform()->Rotate(Vector3(0.0f, 20.0f * Time::deltaTime, 0.0f));
+    if (Animator* a = animator.get()) a->SetFloat("Vertical", 1.0f);
+  }
+};
+
 struct Scene {
   std::unique_ptr<World> world = std::make_unique<World>();
   PhysicsModule physics;
   Gorsan* hero = nullptr;
-  Character* bare = nullptr;
+  Walker* walker = nullptr;
 
   Scene() {
     Debug::SetConsole(false);
@@ -76,17 +93,17 @@ struct Scene {
     hero->gameObject()->AddComponent<Jetpack>()->Initialize();
     hero->AllowInput(true);
 
-    // The bare core: the same body and motor, a controller that only walks.
-    GameObject* body = world->CreateObject("Bare");
-    content::BuildFigure(body, content::LookForCharacter("EnemySuit"));
-    bare = body->AddComponent<Character>();
+    // The walker: the hero's body, record and motor, a controller that only walks.
+    GameObject* body = world->CreateObject("Walker");
+    content::BuildFigure(body, content::LookForCharacter("Gorsan"));
+    walker = body->AddComponent<Walker>();
     auto data = std::make_shared<CharacterData>();
+    GenericFunctionsScript::ParseEntryToClass(Data::SharedDict("Characters"), "Gorsan", *data);
     SpawnData at;
     at.position = Vector3(30.0f, 0.0f, 0.0f);
-    bare->Initialize("Bare", CONTROLLER::AI, data, at);
-    bare->controller = body->AddComponent<CharacterInputController>();
-    bare->controller->verAxis = 1.0f;
-    bare->allowInput = true;
+    walker->Initialize("Walker", CONTROLLER::AI, data, at);
+    walker->controller = body->AddComponent<CharacterInputController>();
+    walker->allowInput = true;
   }
   ~Scene() {
     world->DestroyAllObjects();
@@ -105,13 +122,36 @@ double Measure(int iterations, F&& step) {
   return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count() / iterations;
 }
 
-void BM_HeroFrameAgainstBareCharacter(benchmark::State& state) {
+// One character's share of a frame: its physics-step scripts, its scripts, walking motor and
+// animator, then its late scripts, as the frame loop runs them.
+struct CharacterFrame {
+  std::vector<Behaviour*> fixed, update, late;  // in the order the loop calls them
+  CharacterMotor* motor;
+  Animator* animator;
+  void Run(float dt) const {
+    for (Behaviour* b : fixed) b->FixedUpdate();
+    for (Behaviour* b : update) b->Update();
+    motor->Update();
+    animator->Advance(dt);
+    for (Behaviour* b : late) b->LateUpdate();
+  }
+};
+
+void BM_HeroFrameAgainstWalker(benchmark::State& state) {
   Scene scene;
   Gorsan& hero = *scene.hero;
-  Character& bare = *scene.bare;
+  Walker& walker = *scene.walker;
   Jetpack* jetpack = hero.gameObject()->GetComponent<Jetpack>();
   for (int i = 0; i < 30; ++i) scene.world->RunFrame(0.02f);  // settle on the floor
-  double heroUs = 0.0, bareUs = 0.0;
+  const CharacterFrame heroFrame{{&hero, jetpack}, {&hero, jetpack}, {&hero},
+                                 hero.characterMotor.get(), hero.animator.get()};
+  const CharacterFrame walkerFrame{{&walker}, {&walker}, {&walker}, walker.characterMotor.get(),
+                                   walker.animator.get()};
+  if (!heroFrame.motor || !heroFrame.animator || !walkerFrame.motor || !walkerFrame.animator) {
+    state.SkipWithError("a character lacks its motor or animator");
+    return;
+  }
+  double heroUs = 0.0, walkerUs = 0.0;
   int rounds = 0;
   Time::deltaTime = Time::unscaledDeltaTime = 0.02f;
   for (auto _ : state) {
@@ -120,32 +160,25 @@ void BM_HeroFrameAgainstBareCharacter(benchmark::State& state) {
       hero.controller->bulletTime = true;
       hero.controller->verAxis = 1.0f;
       jetpack->jetpackOn = true;
-      hero.FixedUpdate();
-      jetpack->FixedUpdate();
-      hero.Update();
-      hero.LateUpdate();
+      heroFrame.Run(0.02f);
     });
-    bareUs += Measure(200, [&] {
-      bare.FixedUpdate();
-      bare.Update();
-      bare.LateUpdate();
-    });
+    walkerUs += Measure(200, [&] { walkerFrame.Run(0.02f); });
     ++rounds;
     // Keep both in the world's bounds and the projectiles from piling up.
     hero.transform()->set_position(Vector3(0.0f, 0.1f, 0.0f));
-    bare.transform()->set_position(Vector3(30.0f, 0.1f, 0.0f));
+    walker.transform()->set_position(Vector3(30.0f, 0.1f, 0.0f));
     state.PauseTiming();
     scene.world->RunFrame(0.02f);
     state.ResumeTiming();
   }
   state.counters["hero_us"] = heroUs / rounds;
-  state.counters["bare_us"] = bareUs / rounds;
-  state.counters["ratio"] = (heroUs / rounds) / std::max(1e-9, bareUs / rounds);
+  state.counters["walker_us"] = walkerUs / rounds;
+  state.counters["ratio"] = (heroUs / rounds) / std::max(1e-9, walkerUs / rounds);
 }
-BENCHMARK(BM_HeroFrameAgainstBareCharacter)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeroFrameAgainstWalker)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 // The whole world frame (physics, animation, every script) with the hero playing, firing and
-// flying, against the same world with only the bare character.
+// flying, against the same world with only the walker.
 void BM_WorldFrameWithHero(benchmark::State& state) {
   Scene scene;
   Jetpack* jetpack = scene.hero->gameObject()->GetComponent<Jetpack>();

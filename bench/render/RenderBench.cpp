@@ -1,8 +1,13 @@
 // A city of 2,000 buildings and 500 props at 1280x720, drawn with batching and culling and then
-// without, from the same camera path. Reports draw calls and milliseconds per frame.
+// without, from the same camera path. Reports draw calls and milliseconds per completed frame
+// (the clock stops when the driver has finished the last frame, not when it was submitted).
+// Usage: bench_render [--frames N]; Google Benchmark's --benchmark_* flags are accepted and
+// ignored, so one command line can run every benchmark.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -78,14 +83,44 @@ Result Run(World& world, RenderModule& render, Camera* cam, int frames) {
     calls += render.stats().drawCalls;
     drawn += render.stats().renderersDrawn;
   }
+  render.WaitForFrames();
   double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   return {ms / frames, calls / frames, drawn / frames};
+}
+
+// A whole number from 1 to 1,000,000, all of the text.
+bool ParseFrames(const char* text, int& frames) {
+  char* end = nullptr;
+  long n = std::strtol(text, &end, 10);
+  if (!*text || *end || n < 1 || n > 1000000) return false;
+  frames = int(n);
+  return true;
+}
+
+// --frames N (or --frames=N, or N alone); --benchmark_* flags belong to the other benchmarks.
+bool ParseArgs(int argc, char** argv, int& frames) {
+  for (int i = 1; i < argc; ++i) {
+    const char* a = argv[i];
+    if (std::strncmp(a, "--benchmark_", 12) == 0) continue;
+    if (std::strcmp(a, "--frames") == 0 && i + 1 < argc) {
+      if (!ParseFrames(argv[++i], frames)) return false;
+    } else if (std::strncmp(a, "--frames=", 9) == 0) {
+      if (!ParseFrames(a + 9, frames)) return false;
+    } else if (!ParseFrames(a, frames)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  int frames = argc > 1 ? std::atoi(argv[1]) : 120;
+  int frames = 120;
+  if (!ParseArgs(argc, argv, frames)) {
+    std::fprintf(stderr, "usage: bench_render [--frames N] (N from 1 to 1000000)\n");
+    return 2;
+  }
   World world;
   RenderConfig cfg;
   cfg.width = 1280;
@@ -107,12 +142,14 @@ int main(int argc, char** argv) {
   cam->layerCullSpherical = true;
 
   world.RunFrame(1.0f / 60.0f);  // uploads
+  render.WaitForFrames();
   Result fast = Run(world, render, cam, frames);
   render.SetBatching(false);
   render.SetCulling(false);
   world.RunFrame(1.0f / 60.0f);
+  render.WaitForFrames();
   Result slow = Run(world, render, cam, frames);
-  std::printf("city: %d buildings, %d props, 1280x720, %d frames each\n", kBuildings, kProps, frames);
+  std::printf("city: %d buildings, %d props, 1280x720, %d completed frames each\n", kBuildings, kProps, frames);
   std::printf("batched+culled : %8.2f ms/frame  %7.1f draw calls  %7.1f renderers drawn\n",
               fast.msPerFrame, fast.drawCalls, fast.drawn);
   std::printf("baseline       : %8.2f ms/frame  %7.1f draw calls  %7.1f renderers drawn\n",
