@@ -14,6 +14,9 @@
 #include "game/characters/CharacterManager.h"
 #include "game/characters/Gorsan.h"
 #include "game/missions/MissionManager.h"
+#include "game/missions/PickUpManager.h"
+#include "game/missions/Spawner.h"
+#include "game/missions/SpawnerManager.h"
 #include "game/data/Data.h"
 #include "game/data/GameData.h"
 #include "game/data/Scripts.h"
@@ -50,7 +53,8 @@ void AutoplayBot::Update() {
   const float dt = Time::deltaTime;
   rethink_ -= dt;
   Character* target = target_ ? target_->GetComponent<Character>() : nullptr;
-  if (!target || target->IsDead() || rethink_ <= 0.0f) {
+  const bool rethink = !target || target->IsDead() || rethink_ <= 0.0f;
+  if (rethink) {
     rethink_ = RethinkEvery;
     Character* chosen = ChooseTarget(*hero);
     if (chosen && chosen->gameObject() != target_.get()) {
@@ -60,13 +64,21 @@ void AutoplayBot::Update() {
     target = chosen;
     target_ = chosen ? chosen->gameObject() : nullptr;
   }
+  // Hurt, with something to pick up near: that first. Nobody to fight: what lies around, then
+  // where the enemies come from.
+  const CharacterData& self = *hero->characterData;
+  const bool hurt = self.health < 0.45f * self.maxHealth;
+  if (!target || hurt) {
+    if (rethink) FindDestination(*hero, hurt ? 25.0f : 40.0f);
+    if (hasDestination_ && (!target || hurt)) {
+      GoTo(*hero, destination_, dt);
+      return;
+    }
+  }
   if (!target) {
-    // Nobody in sight: wait where the mission put him, turning slowly to look around.
-    SetAxis("Vertical", 0.0f, vertical_);
-    SetAxis("Horizontal", 0.0f, horizontal_);
+    // Nothing left to go to: look around where he stands.
+    Stand();
     SetAxis("Mouse X", 0.3f, mouseX_);
-    SetAxis("Mouse Y", 0.0f, mouseY_);
-    SetButton("Fire1", false, fire_);
     return;
   }
 
@@ -75,13 +87,58 @@ void AutoplayBot::Update() {
   Aim(*hero, aimPoint, error);
   const float distance = Vec3::Distance(aimPoint, hero->transform()->position());
   Move(*hero, distance, dt);
-  Grenade(*hero, *target, distance);
+  Grenade(*hero, *target, distance, error);
 
   // Shoots only what it aims at, and not a wall between.
   const HitData& aim = hero->hitData;
   const bool clear = !aim.result || (aim.gameObject && aim.gameObject->layer == Layers::Enemies) ||
                      aim.distance >= distance - 1.5f;
   SetButton("Fire1", error <= FireCone && clear && distance < 70.0f, fire_);
+}
+
+void AutoplayBot::FindDestination(Gorsan& hero, float aPickUpReach) {
+  const Vector3 here = hero.transform()->position();
+  hasDestination_ = false;
+  float best = aPickUpReach;
+  for (const Ref<GameObject>& p : PickUpManager::pickUps) {
+    GameObject* go = p.get();
+    if (!go || !go->activeInHierarchy()) continue;
+    const float d = Vec3::Distance(go->transform()->position(), here);
+    if (d < best) {
+      best = d;
+      destination_ = go->transform()->position();
+      hasDestination_ = true;
+    }
+  }
+  if (hasDestination_) return;
+  // The nearest spawner that still has enemies to send, until well inside its range.
+  best = Mathf::Infinity;
+  for (const Ref<GameObject>& s : SpawnerManager::spawners) {
+    const Spawner* spawner = s ? s->GetComponent<Spawner>() : nullptr;
+    if (!spawner || !spawner->spawnerActive) continue;
+    const SpawnerData& data = spawner->spawnerData;
+    if (data.type != SPAWNER_TYPES::Enemy || (data.amount <= 0 && !data.unlimitedAmount)) continue;
+    const Vector3 at = s->transform()->position();
+    const float d = Vec3::Distance(at, here);
+    if (d < data.range * 0.6f || d >= best) continue;
+    best = d;
+    destination_ = at;
+    hasDestination_ = true;
+  }
+}
+
+void AutoplayBot::GoTo(Gorsan& hero, Vector3 aPoint, float dt) {
+  float error = 180.0f;
+  Aim(hero, aPoint + Vector3(0.0f, 1.5f, 0.0f), error);
+  SetButton("Fire1", false, fire_);
+  SetButton("Fire2", false, fire2_);
+  // Turn first, then walk straight there.
+  if (error >= 30.0f) {
+    SetAxis("Vertical", 0.0f, vertical_);
+    SetAxis("Horizontal", 0.0f, horizontal_);
+    return;
+  }
+  Move(hero, FarEnough + Vec3::Distance(aPoint, hero.transform()->position()), dt);
 }
 
 Character* AutoplayBot::ChooseTarget(Gorsan& hero) const {
@@ -127,6 +184,13 @@ void AutoplayBot::Aim(Gorsan& hero, Vector3 aPoint, float& anError) {
 }
 
 void AutoplayBot::Move(Gorsan& hero, float aDistance, float dt) {
+  // Until a thrown grenade has burst, he stays out of where it lands.
+  holdStill_ = std::max(0.0f, holdStill_ - dt);
+  if (holdStill_ > 0.0f) {
+    SetAxis("Vertical", 0.0f, vertical_);
+    SetAxis("Horizontal", 0.0f, horizontal_);
+    return;
+  }
   float forward = 0.0f;
   if (aDistance > FarEnough) forward = 1.0f;
   else if (aDistance < TooClose) forward = -0.6f;
@@ -155,7 +219,7 @@ void AutoplayBot::Move(Gorsan& hero, float aDistance, float dt) {
   SetAxis("Horizontal", side, horizontal_);
 }
 
-void AutoplayBot::Grenade(Gorsan& hero, const Character& aTarget, float aDistance) {
+void AutoplayBot::Grenade(Gorsan& hero, const Character& aTarget, float aDistance, float anError) {
   grenadeCooldown_ -= Time::deltaTime;
   if (grenadeHeld_) {
     SetButton("Fire2", false, fire2_);
@@ -163,15 +227,23 @@ void AutoplayBot::Grenade(Gorsan& hero, const Character& aTarget, float aDistanc
     return;
   }
   if (grenadeCooldown_ > 0.0f || !hero.explosive || hero.explosive->explosiveData.ammo <= 0) return;
-  // Far enough not to be caught in the blast, near enough to throw there; worth it on a group
-  // or a tough one.
-  if (aDistance < 10.0f || aDistance > 18.0f) return;
-  int near = 0;
-  if (GameObject* holder = CharacterManager::characterHolder.get())
-    for (Transform* child : holder->transform()->children())
-      if (Vec3::Distance(child->position(), aTarget.transform()->position()) < 4.0f) ++near;
-  if (near < 2 && aTarget.characterData->health < 100.0f) return;
+  // Far enough not to be caught in the blast, near enough to throw there.
+  // The grenade flies to where the aim ray ends: only with the aim on the target and that point
+  // well away from him.
+  if (aDistance < 14.0f || aDistance > 20.0f || anError > FireCone) return;
+  const Vector3 at = aTarget.transform()->position();
+  if (!hero.hitData.result || Vec3::Distance(hero.hitData.position, at) > 3.0f) return;
+  // Nothing in the way (a lamp post or a tree would catch it close by, and cars burst).
+  const Vector3 from = hero.transform()->position() + Vector3(0.0f, 1.5f, 0.0f);
+  const Vector3 to = at + Vector3(0.0f, 1.0f, 0.0f);
+  RaycastHit blocker;
+  if (Physics::Raycast(from, Vec3::Normalized(to - from), blocker, Vec3::Distance(from, to) - 1.0f,
+                       Layers::ProjectileMask & ~Layers::Bit(Layers::Enemies) & ~Layers::Bit(Layers::Gorsan)))
+    return;
+  // Kept for the tough ones the pistol takes long over.
+  if (aTarget.characterData->health < 100.0f) return;
   grenadeCooldown_ = 4.0f;
+  holdStill_ = 1.5f;
   grenadeHeld_ = true;
   SetButton("Fire2", true, fire2_);
   Debug::Log("[Autoplay] Grenade at " + aTarget.type);

@@ -36,21 +36,27 @@ class AutoplayBot : public engine::Behaviour {
 
  private:
   Character* ChooseTarget(Gorsan& hero) const;
+  // A pick-up within aPickUpReach, else the nearest spawner with enemies still to send.
+  void FindDestination(Gorsan& hero, float aPickUpReach);
+  void GoTo(Gorsan& hero, engine::Vector3 aPoint, float dt);
   void Aim(Gorsan& hero, engine::Vector3 aPoint, float& anError);
   void Move(Gorsan& hero, float aDistance, float dt);
-  void Grenade(Gorsan& hero, const Character& aTarget, float aDistance);
+  void Grenade(Gorsan& hero, const Character& aTarget, float aDistance, float anError);
   void Stand();
   void SetAxis(const char* aName, float aValue, float& aLast);
   void SetButton(const char* aName, bool aDown, bool& aLast);
 
   engine::InputModule* input_ = nullptr;
   engine::Ref<engine::GameObject> target_;
+  engine::Vector3 destination_{0.0f};
+  bool hasDestination_ = false;
   float rethink_ = 0.0f;
   float strafe_ = 1.0f;
   float strafeTimer_ = 0.0f;
   float stuckTime_ = 0.0f;
   float jetpackTime_ = 0.0f;
   float grenadeCooldown_ = 0.0f;
+  float holdStill_ = 0.0f;
   bool grenadeHeld_ = false;
   engine::Vector3 lastPosition_{0.0f};
   // What was last sent, so an unchanged control sends nothing.

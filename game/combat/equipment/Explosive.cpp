@@ -51,7 +51,9 @@ void Explosive::UseExplosive(const HitData& aHitData) {
   GameObject* owner = parent.get();
   if (!owner) return;
   const Transform* t = owner->transform();
-  const Vector3 position = t->position() + Vector3(0.0f, 1.0f, 0.0f) + t->forward() * 0.3f;
+  // Released clear of the thrower's own capsule, or the grenade's contact ray finds him first
+  // and it bursts in his hand.
+  const Vector3 position = t->position() + Vector3(0.0f, 1.0f, 0.0f) + t->forward() * ReleaseAhead;
   ProjectileManager::AddProjectile(explosiveData.type, position, t->forward(), aHitData, aHitData.gameObject.get());
   if (!explosiveData.unlimitedAmmo) explosiveData.ammo -= 1;
   Debug::Log("[Explosive] UseExplosive(" + explosiveData.type + ") ammo " + std::to_string(explosiveData.ammo));

@@ -23,6 +23,8 @@ struct ExplosiveData {
 
 class Explosive {
  public:
+  // How far in front of the thrower a grenade is let go: beyond any character's capsule.
+  static constexpr float ReleaseAhead = 0.65f;
   virtual ~Explosive() = default;
   engine::Ref<engine::GameObject> parent;
   engine::Ref<engine::GameObject> camera;
