@@ -104,6 +104,32 @@ TEST_F(Hub, GNextToTwoCarsTakesBothAndTheCarHintHidesWhileDriving) {
   EXPECT_TRUE(player->activeSelf());
 }
 
+TEST_F(Hub, PAtACabinetLoadsItsGameAndRemembersTheHubToComeBackTo) {
+  int built = 0;
+  world->RegisterScene("CityHub", 2, [](World&) {});
+  world->RegisterScene("WaveShooter", 20, [&built](World&) { ++built; });
+  auto* manager = world->CreateObject("CityManager")->AddComponent<CityManager>();
+  GameObject* player = Box({0, 1, 0}, {0.8f, 2, 0.8f}, 9);
+  auto* activator = player->AddComponent<PlayerUiActivator>();
+  activator->arcadeCabLayer = Layers::Bit(22);
+  activator->manager = manager;
+  manager->activator = activator;
+  GameObject* cab = Box({1.5f, 1, 0}, {1, 2, 1}, 22);
+  auto* c = cab->AddComponent<ArcadeCabinet>();
+  c->scene = "WaveShooter";
+  Box({-6, 1, 0}, {1, 2, 1}, 22)->AddComponent<ArcadeCabinet>()->scene = "SpriteScene";  // out of reach
+  SideScenes::returnScene = "Nowhere";
+  Frame();
+  Frame();
+  EXPECT_TRUE(activator->inArcadeCabRange);
+  EXPECT_EQ(manager->levelForLoad, "WaveShooter");
+  Key(KeyCode::P, true);
+  Frame();
+  Frame();
+  EXPECT_EQ(built, 1);
+  EXPECT_EQ(SideScenes::returnScene, "CityHub");
+}
+
 TEST_F(Hub, CurveNodesSampleTheirBendAndOneTurnPointIsTheNodeItself) {
   GameObject* parent = world->CreateObject("Nodes");
   GameObject* a = world->CreateObject("A", parent);

@@ -124,6 +124,25 @@ TEST_F(Platform, TheJumpLeavesAtTheSpeedThatReachesJumpHeight) {
   EXPECT_NEAR(go->transform()->position().y, 0.0f, 0.05f);
 }
 
+TEST_F(Platform, WalkingDiagonallyIsNoFasterAndWalkingOffALedgeFalls) {
+  Box({0, -0.5f, 0}, {6, 1, 40});  // the ledge ends at x = 3
+  GameObject* go = world->CreateObject("Tarlek");
+  go->layer = 9;
+  go->AddComponent<CapsuleCollider>()->set_center({0, 1, 0});
+  go->AddComponent<SuperPlayerInput>();
+  go->AddComponent<CustomController>();
+  auto* m = go->AddComponent<TarlekPlayerMachine>();
+  Frame();
+  Key(KeyCode::W, true);
+  Key(KeyCode::D, true);
+  for (int i = 0; i < 25; ++i) Frame();  // half a second: up to speed
+  EXPECT_EQ(m->state(), PlayerStates::Walk);
+  EXPECT_NEAR(Vec3::Magnitude(m->moveDirection), m->WalkSpeed, 0.01f);
+  for (int i = 0; i < 100 && m->state() == PlayerStates::Walk; ++i) Frame();
+  EXPECT_EQ(m->state(), PlayerStates::Fall) << "off the edge";
+  EXPECT_GT(go->transform()->position().x, 3.0f);
+}
+
 TEST_F(Platform, EasingCurves) {
   struct Case {
     MoverDetailsEasingType type;

@@ -247,16 +247,16 @@ void Register(const char* name, Resources::TemplateBuilder b) { Resources::Regis
 
 const char* EnemyPrefab(int n) {
   static const char* names[] = {"",
-                                "Prefabs/Side/Shooter/Enemy1_Prefab",
-                                "Prefabs/Side/Shooter/Enemy2_Prefab",
-                                "Prefabs/Side/Shooter/Enemy3_Prefab",
-                                "Prefabs/Side/Shooter/Enemy4_Prefab",
-                                "Prefabs/Side/Shooter/Enemy5_Prefab",
-                                "Prefabs/Side/Shooter/Enemy6_Prefab",
-                                "Prefabs/Side/Shooter/Enemy7_Prefab",
-                                "Prefabs/Side/Shooter/Enemy8_Prefab",
-                                "Prefabs/Side/Shooter/Enemy9_Prefab",
-                                "Prefabs/Side/Shooter/Enemy10_Prefab"};
+                                "Prefabs/Side/Shooter/Saucer_Prefab",
+                                "Prefabs/Side/Shooter/Gunship_Prefab",
+                                "Prefabs/Side/Shooter/Ringer_Prefab",
+                                "Prefabs/Side/Shooter/HeavyGunship_Prefab",
+                                "Prefabs/Side/Shooter/Bomber_Prefab",
+                                "Prefabs/Side/Shooter/DartA_Prefab",
+                                "Prefabs/Side/Shooter/DartB_Prefab",
+                                "Prefabs/Side/Shooter/DartC_Prefab",
+                                "Prefabs/Side/Shooter/DartD_Prefab",
+                                "Prefabs/Side/Shooter/DartE_Prefab"};
   return (n >= 1 && n <= 10) ? names[n] : names[0];
 }
 

@@ -35,7 +35,10 @@ TexturePtr SeaTexture() {
       for (int x = 0; x < 64; ++x) {
         h = h * 1664525u + 1013904223u;
         float n = float((h >> 16) & 255) / 255.0f;
-        float crest = std::sin(float(x) * 0.39f + std::sin(float(y) * 0.2f) * 2.0f) > 0.96f ? 0.12f : 0.0f;
+        // Broken wave crests: short dashes of lighter water, not whole lines.
+        const bool onCrest = std::sin(float(x) * 0.39f + std::sin(float(y) * 0.3f) * 2.0f) > 0.97f;
+        const bool dash = ((x * 7 + y * 3) / 9) % 3 == 0;
+        float crest = onCrest && dash ? 0.09f : 0.0f;
         float v = 0.04f * n + crest;
         t->SetPixel(x, y, Color(0.08f + v, 0.32f + v, 0.58f + v * 0.8f, 1));
       }

@@ -49,7 +49,10 @@ void ShootExampleManager::WaveLog(int n) {
 
 void ShootExampleManager::Spawn(GameObject* enemy, Transform* point) {
   if (!enemy || !point) return;
-  Instantiate(enemy, point->position(), point->rotation());
+  GameObject* ship = Instantiate(enemy, point->position(), point->rotation());
+  // The ship goes by its kind in the log: "Saucer", not "Saucer_Prefab(Clone)".
+  const size_t cut = enemy->name.find("_Prefab");
+  ship->name = cut == std::string::npos ? enemy->name : enemy->name.substr(0, cut);
 }
 
 Sequence ShootExampleManager::Wave1() {
