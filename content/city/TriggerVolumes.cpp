@@ -5,6 +5,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "game/interface/TriggerInterface.h"
 
 namespace content::city {
 using namespace engine;
@@ -52,6 +53,7 @@ void BuildTriggerVolumes(World& world) {
     auto* box = go->AddComponent<BoxCollider>();
     box->set_isTrigger(true);
     box->set_size(v.size);
+    go->AddComponent<gorsan::TriggerInterface>();
   }
   GameObject* anchors = world.Find("CameraAnchors");
   GameObject* anchor = world.CreateObject(kDowntownAnchor, anchors);

@@ -17,6 +17,7 @@
 #include "game/interface/QTweenAlpha.h"
 #include "game/interface/QTweenPosition.h"
 #include "game/data/GameData.h"
+#include "game/data/Scripts.h"
 
 using namespace engine;
 using namespace gorsan;
@@ -224,11 +225,16 @@ void BuildInterface(World& world) {
   ui->fadePanel = BuildFades(root);
   root->SetActive(true);
 
-  // The advertising service and what its stub back end shows, above everything else.
-  GameObject* ads = world.CreateObject("Advertising");
-  ads->AddComponent<AdvertisingSample>();
-  ads->AddComponent<gorsan::AdsOverlay>();
-  if (GameData::mobile) ads->AddComponent<gorsan::admobBannerAndroid>();
+  // The advertising service and what its stub back end shows, above everything else. It lives
+  // for the whole run, so a request made just before a scene reload (quitting from the pause
+  // menu) is still there when the menu opens.
+  if (!Scripts::advertising) {
+    GameObject* ads = world.CreateObject("Advertising");
+    ads->dontDestroyOnLoad = true;
+    ads->AddComponent<AdvertisingSample>();
+    ads->AddComponent<gorsan::AdsOverlay>();
+  }
+  if (GameData::mobile) root->AddComponent<gorsan::admobBannerAndroid>();
 }
 
 }  // namespace content::interface

@@ -2,6 +2,7 @@
 // and leaving or retrying a level.
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/ads/AdvertisingSample.h"
 #include "game/camera/AmbientManager.h"
 #include "game/camera/CameraData.h"
 #include "game/camera/CameraManager.h"
@@ -87,6 +88,11 @@ void InterfaceScript::StartMenu() {
   if (!GameData::skipToEndGame) SelectByName("PlayButton");
   MoveCamera("StartMenuCamera_Dummy", "Instant");
   Fade("FadeInMenu");
+  // Quitting a mission from the pause menu asked for an advert on the way back.
+  if (AdvertisingSample* ads = Scripts::advertising.get(); ads && ads->forceShowInterstitial) {
+    ads->ShowInterstitial();
+    ads->forceShowInterstitial = false;
+  }
 }
 
 void InterfaceScript::StartGame() {

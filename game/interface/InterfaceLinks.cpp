@@ -4,6 +4,7 @@
 #include "game/interface/InterfaceScript.h"
 #include "game/missions/MissionLinks.h"
 #include "game/missions/MissionManager.h"
+#include "game/vehicles/VehicleLinks.h"
 #include "game/data/Scripts.h"
 
 namespace gorsan {
@@ -28,6 +29,13 @@ void InterfaceLinks::Connect(InterfaceScript*) {
   MissionLinks::killStreak = [] {
     if (GamePanel* hud = Hud()) hud->AddKillStreakKill();
   };
+  VehicleLinks::joystickSet = [](const std::string& set) {
+    GamePanel* hud = Hud();
+    if (!hud) return;
+    JoystickSets s = set == "Car" ? JoystickSets::Car : set == "Plane" ? JoystickSets::Plane
+                   : set == "Turret" ? JoystickSets::Turret : JoystickSets::Normal;
+    hud->UpdateJoystickSet(s);
+  };
 }
 
 void InterfaceLinks::Disconnect() {
@@ -35,6 +43,7 @@ void InterfaceLinks::Disconnect() {
   MissionLinks::gameOver = nullptr;
   MissionLinks::hudPickUp = nullptr;
   MissionLinks::killStreak = nullptr;
+  VehicleLinks::joystickSet = nullptr;
 }
 
 bool InterfaceLinks::MissionInProgress() { return MissionManager::missionInProgress; }
