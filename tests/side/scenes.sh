@@ -57,5 +57,10 @@ hub)
     "[CityHub] Scene built" "[Vehicle03] Driven" "[Vehicle03] Left"
   absent "Error"
   ;;
+harbour)
+  run CityHub 14 harbour.txt
+  in_order "[CityHub] Scene built" "[Teleport] Tarlek to Quay" "[Boat02] Driven"
+  absent "Error"
+  ;;
 *) fail "no such case" ;;
 esac

@@ -95,7 +95,7 @@ void BuildCityHubScene(World& world) {
   GameObject* canvas = SceneCanvas("HubHud", false);
   Label(canvas, "Title", "GORSAN TOWN", 30, Color::White(), TextAnchor::UpperLeft, {0, 1}, {230, -36}, {400, 50});
   Label(canvas, "Help",
-        "Walk WASD    Turn mouse, Q E    Jump Space    G car or boat    E door    O chest    P play    N night    F5 F6 race",
+        "Walk WASD    Turn mouse, Z C    Jump Space    G car or boat    E door    O chest    P play    N night    F5 F6 race",
         16, Color(1, 1, 1, 0.9f), TextAnchor::LowerCenter, {0.5f, 0}, {0, 24}, {1250, 30});
   manager->carUiText = Hint(canvas, "CarHint", "G - get in and drive");
   manager->boatUiText = Hint(canvas, "BoatHint", "G - take the boat");
@@ -105,13 +105,13 @@ void BuildCityHubScene(World& world) {
 
   // A teleporter on the square takes the player down to the boats.
   GameObject* pad = Part(nullptr, "TeleportPad", Primitives::Shared(PrimitiveType::Cylinder),
-                         Glow(Color::FromBytes(120, 255, 230)), {12, 0.03f, -4}, {2.2f, 0.03f, 2.2f});
+                         Glow(Color::FromBytes(120, 255, 230)), {9, 0.03f, -10}, {2.2f, 0.03f, 2.2f});
   auto* zone = pad->AddComponent<BoxCollider>();
   zone->set_isTrigger(true);
   zone->set_size({0.8f, 60, 0.8f});
   auto* teleport = pad->AddComponent<Teleport>();
   teleport->player = player;
-  teleport->teleportPoint = Empty(nullptr, "Quay", {0, 0.05f, kQuayZ + 4}, {0, 180, 0})->transform();
+  teleport->teleportPoint = Empty(nullptr, "Quay", {0, 0.05f, kQuayZ + 2.5f}, {0, 180, 0})->transform();
   GameObject* flash = Part(pad, "Beam", Primitives::Shared(PrimitiveType::Cylinder), Glow(Color(0.5f, 1, 0.9f, 0.35f)),
                            {0, 25, 0}, {0.8f, 25, 0.8f});
   flash->GetComponent<MeshRenderer>()->sharedMaterial()->blendMode = BlendMode::Transparent;

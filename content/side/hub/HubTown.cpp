@@ -144,7 +144,8 @@ void BuildTown(World& world) {
   (void)world;
   auto grass = Material::Create("Grass", Color::White(), GrassTexture());
   grass->mainTextureScale = {30, 30};
-  Slab("Ground", {0, -0.5f, 10}, {200, 1, 110}, grass);
+  // The ground runs from the quay edge to beyond the north houses.
+  Slab("Ground", {0, -0.5f, (65.0f + kQuayZ) / 2}, {200, 1, 65.0f - kQuayZ}, grass);
   auto road = Material::Create("Road", Color::White(), RoadTexture());
   auto pave = Material::Create("Pavement", Color::White(), PavementTexture());
   road->mainTextureScale = {1, 8};
@@ -204,7 +205,7 @@ void BuildHarbour(World& world) {
   water->AddComponent<BoxCollider>();
   water->AddComponent<CityWater>();
   // The quay's edge, walked at the ground's level.
-  Slab("QuayEdge", {0, -0.05f, kQuayZ + 1.0f}, {200, 0.1f, 2.0f}, Flat(Color::FromBytes(190, 185, 170)));
+  Slab("QuayEdge", {0, 0.01f, kQuayZ + 1.0f}, {200, 0.02f, 2.0f}, Flat(Color::FromBytes(190, 185, 170)), false);
 }
 
 GameObject* BuildArcade(World& world, CityManager* manager) {

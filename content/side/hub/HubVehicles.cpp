@@ -131,7 +131,9 @@ void BuildBoats(World& world, CityManager* manager, GameObject* player) {
   (void)world;
   const Color hulls[] = {Color::FromBytes(240, 240, 245), Color::FromBytes(220, 60, 50)};
   for (int i = 0; i < CityManager::kBoats; ++i) {
-    GameObject* boat = Empty(nullptr, i ? "Boat02" : "Boat01", {i ? 10.0f : -10.0f, kWaterTop + 0.6f, kQuayZ - 8.0f});
+    // Moored along the quay, bow to the east.
+    GameObject* boat = Empty(nullptr, i ? "Boat02" : "Boat01", {i ? 6.0f : -6.0f, kWaterTop + 0.6f, kQuayZ - 2.6f},
+                             {0, 90, 0});
     boat->layer = kBoatLayer;
     auto* hull = boat->AddComponent<BoxCollider>();
     hull->set_size({3, 1.4f, 6});
@@ -150,7 +152,7 @@ void BuildBoats(World& world, CityManager* manager, GameObject* player) {
     a->player = player;
     a->manager = manager;
     a->playerLayer = Layers::Bit(kPlayerLayer);
-    a->playerRange = 5.0f;
+    a->playerRange = 6.0f;  // from the middle of the boat: anywhere along its side
     a->exitPoint = Empty(boat, "ExitPoint", {0, 0.5f, 1.8f})->transform();
     Camera* cam = ChaseCamera(i ? "BoatCam02" : "BoatCam01", boat->transform(), 10.0f, 4.0f);
     cam->gameObject()->SetActive(false);

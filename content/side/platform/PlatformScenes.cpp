@@ -166,7 +166,7 @@ void BuildLevel(World& world, bool second) {
         {230, -36}, {400, 50});
   Text* message = Label(canvas, "Message", "", 44, p.accent, TextAnchor::MiddleCenter, {0.5f, 0.5f}, {0, 60},
                         {900, 80});
-  Label(canvas, "Help", "Move WASD / stick    Turn mouse, Q E / right stick    Jump Space / A    Esc hub", 16,
+  Label(canvas, "Help", "Move WASD / stick    Turn mouse, Z C / right stick    Jump Space / A    Esc hub", 16,
         Color(1, 1, 1, 0.85f), TextAnchor::LowerCenter, {0.5f, 0}, {0, 24}, {1200, 30});
   auto* level = world.CreateObject("PlatformLevel")->AddComponent<PlatformLevel>();
   level->player = player->GetComponent<PlatformPlayerMachine>();

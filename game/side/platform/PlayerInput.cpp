@@ -8,14 +8,14 @@ namespace gorsan {
 using namespace engine;
 
 namespace {
-constexpr float kKeyTurnDegrees = 2.5f;  // Q and E turn too, for players without a mouse
+constexpr float kKeyTurnDegrees = 2.5f;  // Z and C turn too, for players without a mouse
 }
 
 void PlayerInputSource::Update() {
   Current.MoveInput = {Input::GetAxisRaw("Horizontal"), 0.0f, Input::GetAxisRaw("Vertical")};
   Current.MouseInput = {Input::GetAxis("Mouse X"), Input::GetAxis("Mouse Y")};
-  if (Input::GetKey(KeyCode::E)) Current.MouseInput.x += kKeyTurnDegrees;
-  if (Input::GetKey(KeyCode::Q)) Current.MouseInput.x -= kKeyTurnDegrees;
+  if (Input::GetKey(KeyCode::C)) Current.MouseInput.x += kKeyTurnDegrees;
+  if (Input::GetKey(KeyCode::Z)) Current.MouseInput.x -= kKeyTurnDegrees;
   const float rh = Input::GetAxisRaw("RightH");
   const float rv = Input::GetAxisRaw("RightV");
   if (rh != 0.0f) Current.MouseInput.x = rh * RightStickMultiplier.x;
