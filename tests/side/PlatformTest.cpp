@@ -8,6 +8,7 @@
 #include "game/side/platform/LayersManager.h"
 #include "game/side/platform/PlatformMover.h"
 #include "game/side/platform/PlayerMachine.h"
+#include "game/side/platform/ColDetector.h"
 #include "tests/side/SideFixture.h"
 
 using namespace engine;
@@ -141,6 +142,29 @@ TEST_F(Platform, WalkingDiagonallyIsNoFasterAndWalkingOffALedgeFalls) {
   for (int i = 0; i < 100 && m->state() == PlayerStates::Walk; ++i) Frame();
   EXPECT_EQ(m->state(), PlayerStates::Fall) << "off the edge";
   EXPECT_GT(go->transform()->position().x, 3.0f);
+}
+
+TEST_F(Platform, AJumpPadThrowsThePlayerUp) {
+  Box({0, -0.5f, 0}, {20, 1, 20});
+  GameObject* pad = Box({3, 0.5f, 0}, {1, 1, 1});
+  pad->tag = "JumpPlatform";
+  pad->GetComponent<BoxCollider>()->set_isTrigger(true);
+  GameObject* go = world->CreateObject("Tarlek");
+  go->layer = 9;
+  go->AddComponent<CapsuleCollider>()->set_center({0, 1, 0});
+  go->AddComponent<Rigidbody>()->set_isKinematic(true);
+  go->AddComponent<SuperPlayerInput>();
+  go->AddComponent<CustomController>();
+  auto* m = go->AddComponent<TarlekPlayerMachine>();
+  auto* detector = go->AddComponent<ColDetector>();
+  Frame();
+  EXPECT_EQ(m->state(), PlayerStates::Idle);
+  go->transform()->set_position({3, 0, 0});  // onto the pad
+  Frame();
+  Frame();
+  EXPECT_TRUE(detector->inPlatform);
+  EXPECT_EQ(m->state(), PlayerStates::Jump);
+  EXPECT_GT(m->moveDirection.y, 10.0f);
 }
 
 TEST_F(Platform, EasingCurves) {

@@ -8,7 +8,8 @@
 #include "engine/render/Primitives.h"
 #include "game/side/platform/CustomController.h"
 #include "game/side/platform/PlayerMachine.h"
-#include "game/side/platform/TarlekPlayerCamera.h"
+#include "game/side/platform/ColDetector.h"
+#include "game/side/platform/PlayerAnim.h"
 #include "game/side/platform/package/SuperCharacterController.h"
 
 namespace content::side {

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "game/side/platform/PlayerInput.h"
-#include "game/side/platform/TarlekPlayerCamera.h"
+#include "game/side/platform/ColDetector.h"
 #include "game/side/platform/package/SuperCharacterController.h"
 
 namespace gorsan {

@@ -26,29 +26,4 @@ class TarlekPlayerCamera final : public engine::Behaviour {
   void LateUpdate() override;
 };
 
-// Drives the "jump" flag of an animator from the first player's ground state.
-class PlayerAnim final : public engine::Behaviour {
-  GORSAN_CLONEABLE(PlayerAnim)
- public:
-  engine::Behaviour* anim = nullptr;  // the animator
-  bool jump = false;
-  CustomController* player = nullptr;
-  bool isGrounded = false;
-  void Start() override;
-  void Update() override;
-};
-
-// Surfaces under the player: a "JumpPlatform" throws him up, "Snow" shows the snow spray.
-class ColDetector final : public engine::Behaviour {
-  GORSAN_CLONEABLE(ColDetector)
- public:
-  PlatformPlayerMachine* machine = nullptr;
-  bool inPlatform = false;
-  engine::GameObject* snowParticles = nullptr;
-  void Start() override;
-  void OnTriggerEnter(engine::Collider* other) override;
-  void OnTriggerStay(engine::Collider* other) override;
-  void OnTriggerExit(engine::Collider* other) override;
-};
-
 }  // namespace gorsan
