@@ -16,6 +16,7 @@
 #include "game/services/PoolManager.h"
 #include "game/missions/MissionLinks.h"
 #include "game/vehicles/VehicleLinks.h"
+#include "game/vehicles/Vehicle.h"
 #include "game/vehicles/VehicleManager.h"
 #include "game/vehicles/traffic/Traffic.h"
 
@@ -35,9 +36,10 @@ void MissionManager::LoadMissionProgress(const std::string& text) {
 
 void MissionManager::InitializeManagers() {
   Debug::Log("[MissionManager] InitalizeManagers()");
-  // Vehicles and destructibles join this order as they arrive.
+  // Destructibles join this order when they arrive.
   PoolManager::Initialize();
   CharacterManager::Initialize();
+  VehicleManager::Initialize();
   ProjectileManager::Initialize();
   PickUpManager::Initialize();
   SpawnerManager::Initialize();
@@ -57,11 +59,17 @@ void MissionManager::InitializeManagers() {
     std::vector<std::string> list = names;
     PickUpManager::AddPickUps(position, list);
   };
-  VehicleManager::Initialize();
   VehicleLinks::processTarget = [](const std::string& name, int score) { ProcessTarget(name, score); };
   MissionLinks::registerVehicles = [](engine::GameObject* holder, bool ai) { Traffic::RegisterMissionVehicles(holder, ai); };
   MissionLinks::setVehiclesActive = [](bool state) { VehicleManager::SetVehiclesActive(state); };
   MissionLinks::resetVehicles = [] { VehicleManager::Reset(); };
+  // A vehicle spawner's vehicle drives itself from the start.
+  SpawnerManager::addVehicle = [](const std::string& type, const SpawnData& spawnData) {
+    Vehicle* vehicle = VehicleManager::AddVehicle(type, VehicleManager::CONTROLLER::AI, spawnData);
+    if (!vehicle) return false;
+    vehicle->SetVehicleActive(true);
+    return true;
+  };
   VehicleLinks::destroySpawners = [](engine::GameObject* holder, bool credit) { SpawnerManager::DestroySpawners(holder, credit); };
   VehicleLinks::addSpawners = [](engine::Vector3 position, const std::vector<std::string>& names) {
     std::vector<std::string> list = names;
