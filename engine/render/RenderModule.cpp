@@ -166,8 +166,7 @@ void RenderModule::AfterLateUpdate() {
     ParticleSystem* ps = systems[i];
     ps->Simulate(ps->useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
   }
-  for (Renderer* r : RenderRegistry::renderers)
-    if (r->rendererKind() == RendererKind::Trail) static_cast<TrailRenderer*>(r)->Tick(Time::time);
+  for (TrailRenderer* t : RenderRegistry::trails) t->Tick(Time::time);
 }
 
 void RenderModule::Render() {

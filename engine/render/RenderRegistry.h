@@ -9,11 +9,13 @@ class Renderer;
 class Camera;
 class Light;
 class ParticleSystem;
+class TrailRenderer;
 
 struct RenderRegistry {
   static inline std::vector<Renderer*> renderers;
   static inline std::vector<Light*> lights;
   static inline std::vector<ParticleSystem*> particleSystems;
+  static inline std::vector<TrailRenderer*> trails;  // also in `renderers`; ticked every frame
   static inline std::vector<Camera*> cameras;  // kept sorted by depth
   static inline bool camerasDirty = false;
 

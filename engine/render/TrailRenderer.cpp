@@ -1,6 +1,7 @@
 #include "engine/render/TrailRenderer.h"
 
 #include "engine/core/Transform.h"
+#include "engine/render/RenderRegistry.h"
 
 namespace engine {
 
@@ -16,6 +17,27 @@ static MaterialPtr EffectMaterial(const char* name) {
 TrailRenderer::TrailRenderer() : Renderer(RendererKind::Trail) {
   static MaterialPtr m = EffectMaterial("Trail-Default");
   set_sharedMaterial(m);
+}
+
+// The base destructor unregisters only from the renderers; the trails list is ours.
+TrailRenderer::~TrailRenderer() { Unregister(); }
+
+void TrailRenderer::Register() {
+  Renderer::Register();
+  if (trailSlot_.index >= 0) return;
+  trailSlot_.index = int(RenderRegistry::trails.size());
+  RenderRegistry::trails.push_back(this);
+}
+
+void TrailRenderer::Unregister() {
+  Renderer::Unregister();
+  auto& list = RenderRegistry::trails;
+  int slot = trailSlot_.index;
+  trailSlot_.index = -1;
+  if (slot < 0 || slot >= int(list.size()) || list[size_t(slot)] != this) return;
+  list[size_t(slot)] = list.back();
+  list[size_t(slot)]->trailSlot_.index = slot;
+  list.pop_back();
 }
 
 void TrailRenderer::Tick(float now) {

@@ -10,6 +10,7 @@ class TrailRenderer : public Renderer {
   GORSAN_CLONEABLE(TrailRenderer)
  public:
   TrailRenderer();
+  ~TrailRenderer() override;
   float time = 1.0f;             // seconds a point lives
   float startWidth = 0.5f, endWidth = 0.0f;
   Color startColor = Color::White(), endColor{1, 1, 1, 0};
@@ -29,9 +30,21 @@ class TrailRenderer : public Renderer {
   };
   const std::vector<Point>& points() const { return points_; }
 
+ protected:
+  void Register() override;
+  void Unregister() override;
+
  private:
+  // A copy starts outside the list of trails, as every renderer starts unregistered.
+  struct Slot {
+    int index = -1;
+    Slot() = default;
+    Slot(const Slot&) {}
+    Slot& operator=(const Slot&) { return *this; }
+  };
   std::vector<Point> points_;
   float now_ = 0.0f;
+  Slot trailSlot_;
 };
 
 // A polyline of camera-facing segments through given points.

@@ -191,5 +191,31 @@ TEST_F(ComponentsTest, TrailDropsAndForgetsPoints) {
   EXPECT_LE(trail->positionCount(), 1);
 }
 
+// Trails are ticked from their own list: copies join it, disabled and destroyed ones leave it.
+TEST_F(ComponentsTest, EveryLiveTrailIsTickedOnce) {
+  ASSERT_TRUE(MakeModule(false));
+  GameObject* a = world->CreateObject("RocketA");
+  a->AddComponent<TrailRenderer>()->minVertexDistance = 0.1f;
+  GameObject* b = world->Instantiate(a);
+  GameObject* c = world->Instantiate(a);
+  std::vector<GameObject*> moving = {a, b, c};
+  auto move = [&](float z) {
+    for (GameObject* go : moving) go->transform()->set_position({0, 0, z});
+    Step(1, 0.02f);
+  };
+  move(0);
+  b->GetComponent<TrailRenderer>()->set_enabled(false);
+  world->Destroy(c);
+  moving.pop_back();
+  move(1);
+  move(2);
+  EXPECT_EQ(a->GetComponent<TrailRenderer>()->positionCount(), 3);
+  EXPECT_EQ(b->GetComponent<TrailRenderer>()->positionCount(), 1);
+  b->GetComponent<TrailRenderer>()->set_enabled(true);
+  move(3);
+  EXPECT_EQ(a->GetComponent<TrailRenderer>()->positionCount(), 4);
+  EXPECT_EQ(b->GetComponent<TrailRenderer>()->positionCount(), 2);
+}
+
 }  // namespace
 }  // namespace render_test
