@@ -177,7 +177,7 @@ GameObject* BuildRace(World& world) {
       {{-r, 0, -r}, true, false, {-r, 0, -r + c}, {-r + c, 0, -r}},
   };
   const Color paints[] = {Color::FromBytes(230, 30, 30), Color::FromBytes(30, 120, 230), Color::FromBytes(250, 200, 30)};
-  const float lane[] = {-2.5f, 0.0f, 2.5f};
+  const float lane[] = {-3.2f, -1.0f, 1.2f};  // clear of the cars parked at the inner kerb
   const float speed[] = {17.0f, 16.0f, 15.0f};
   GameObject* lead = nullptr;
   for (int k = 0; k < 3; ++k) {

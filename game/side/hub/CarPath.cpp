@@ -119,7 +119,7 @@ Sequence CarPath::Follow() {
         if (Vec3::SqrMagnitude(look) < 1e-6f && i + 1 < points.size()) look = points[i + 1] - t->position();
         look.y = 0.0f;
         if (Vec3::SqrMagnitude(look) > 1e-6f)
-          t->set_rotation(Quat::Slerp(t->rotation(), Quat::LookRotation(look), dt * RotationSpeed * 0.1f));
+          t->set_rotation(Quat::Slerp(t->rotation(), Quat::LookRotation(look), dt * RotationSpeed));
         co_await NextFixedStep();
       }
       if (passesNode_[i] && ns && ns->StopPoint) co_await Wait(ns->StopTime);
