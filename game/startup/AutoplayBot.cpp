@@ -67,7 +67,11 @@ void AutoplayBot::Update() {
   // Hurt, with something to pick up near: that first. Nobody to fight: what lies around, then
   // where the enemies come from.
   const CharacterData& self = *hero->characterData;
-  const bool hurt = self.health < 0.45f * self.maxHealth;
+  const float targetDistance =
+      target ? Vec3::Distance(target->transform()->position(), hero->transform()->position()) : Mathf::Infinity;
+  // Hurt with nobody close: fetch health. With someone close, fight it out.
+  const bool hurt = self.health < 0.45f * self.maxHealth && targetDistance > 15.0f;
+  BulletTime(*hero, target != nullptr);
   if (!target || hurt) {
     if (rethink) FindDestination(*hero, hurt ? 25.0f : 40.0f);
     if (hasDestination_ && (!target || hurt)) {
@@ -94,6 +98,7 @@ void AutoplayBot::Update() {
   const bool clear = !aim.result || (aim.gameObject && aim.gameObject->layer == Layers::Enemies) ||
                      aim.distance >= distance - 1.5f;
   SetButton("Fire1", error <= FireCone && clear && distance < 70.0f, fire_);
+  coverTime_ = clear ? std::max(0.0f, coverTime_ - dt) : coverTime_ + dt;
 }
 
 void AutoplayBot::FindDestination(Gorsan& hero, float aPickUpReach) {
@@ -200,7 +205,12 @@ void AutoplayBot::Move(Gorsan& hero, float aDistance, float dt) {
     strafeTimer_ = 1.3f;
     strafe_ = -strafe_;
   }
-  const float side = aDistance <= FarEnough ? strafe_ * 0.7f : 0.0f;
+  float side = aDistance <= FarEnough ? strafe_ * 0.7f : 0.0f;
+  // Something between them for a while (a tree, a car): step well aside and in for a clear line.
+  if (coverTime_ > 1.0f) {
+    side = strafe_;
+    forward = std::max(forward, 0.5f);
+  }
 
   // Blocked while trying to go somewhere: over it on the jetpack, or round it.
   const Vector3 here = hero.transform()->position();
@@ -249,6 +259,28 @@ void AutoplayBot::Grenade(Gorsan& hero, const Character& aTarget, float aDistanc
   Debug::Log("[Autoplay] Grenade at " + aTarget.type);
 }
 
+void AutoplayBot::BulletTime(Gorsan& hero, bool aFighting) {
+  // Slows the world when the fight turns bad: hurt, or three at once close by.
+  int close = 0;
+  if (aFighting && !bulletTime_)
+    if (GameObject* holder = CharacterManager::characterHolder.get())
+      for (Transform* child : holder->transform()->children()) {
+        const Character* c = child->gameObject()->GetComponent<Character>();
+        if (c && c->IsEnemy() && !c->IsDead() &&
+            Vec3::Distance(child->position(), hero.transform()->position()) < 20.0f)
+          ++close;
+      }
+  const CharacterData& self = *hero.characterData;
+  const bool wanted = aFighting && (self.health < 0.5f * self.maxHealth || close >= 3);
+  if (!bulletTime_ && wanted && self.bulletTimeAsPercentage > 0.6f) {
+    bulletTime_ = true;
+    Debug::Log("[Autoplay] Bullet time");
+  } else if (bulletTime_ && (!aFighting || !hero.isInBulletTime && self.bulletTimeAsPercentage < 0.5f)) {
+    bulletTime_ = false;
+  }
+  SetButton("GorsanTime", bulletTime_, bulletTimeHeld_);
+}
+
 void AutoplayBot::Stand() {
   SetAxis("Vertical", 0.0f, vertical_);
   SetAxis("Horizontal", 0.0f, horizontal_);
@@ -257,6 +289,8 @@ void AutoplayBot::Stand() {
   SetButton("Fire1", false, fire_);
   SetButton("Fire2", false, fire2_);
   SetButton("Jump", false, jump_);
+  SetButton("GorsanTime", false, bulletTimeHeld_);
+  bulletTime_ = false;
 }
 
 void AutoplayBot::SetAxis(const char* aName, float aValue, float& aLast) {

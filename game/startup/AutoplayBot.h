@@ -42,6 +42,7 @@ class AutoplayBot : public engine::Behaviour {
   void Aim(Gorsan& hero, engine::Vector3 aPoint, float& anError);
   void Move(Gorsan& hero, float aDistance, float dt);
   void Grenade(Gorsan& hero, const Character& aTarget, float aDistance, float anError);
+  void BulletTime(Gorsan& hero, bool aFighting);
   void Stand();
   void SetAxis(const char* aName, float aValue, float& aLast);
   void SetButton(const char* aName, bool aDown, bool& aLast);
@@ -57,11 +58,13 @@ class AutoplayBot : public engine::Behaviour {
   float jetpackTime_ = 0.0f;
   float grenadeCooldown_ = 0.0f;
   float holdStill_ = 0.0f;
+  float coverTime_ = 0.0f;
   bool grenadeHeld_ = false;
   engine::Vector3 lastPosition_{0.0f};
   // What was last sent, so an unchanged control sends nothing.
   float vertical_ = 0.0f, horizontal_ = 0.0f, mouseX_ = 0.0f, mouseY_ = 0.0f;
-  bool fire_ = false, fire2_ = false, jump_ = false;
+  bool fire_ = false, fire2_ = false, jump_ = false, bulletTimeHeld_ = false;
+  bool bulletTime_ = false;
 };
 
 }  // namespace gorsan
