@@ -13,6 +13,7 @@
 #include "engine/resources/Resources.h"
 #include "game/side/common/DestroyAfterSeconds.h"
 #include "game/side/common/ObjectAnimator.h"
+#include "game/side/common/Scenery.h"
 #include "game/side/shooter/Airplane.h"
 #include "game/side/shooter/Enemies.h"
 #include "game/side/shooter/ShooterProps.h"
@@ -57,7 +58,7 @@ void Explosion(GameObject* root, Color hot, Color cold, int count, float speed, 
   ps->shapeRadius = 0.3f;
   ps->startSpeed = MinMax(speed * 0.4f, speed);
   ps->startLifetime = MinMax(0.35f, 0.8f);
-  ps->startSize = MinMax(size * 0.5f, size);
+  ps->startSize = MinMax(size * 1.2f, size * 2.4f);
   ps->startColor = hot;
   ps->startColor2 = cold;
   ps->drag = 0.6f;
@@ -65,6 +66,14 @@ void Explosion(GameObject* root, Color hot, Color cold, int count, float speed, 
   ps->colorOverLifetime = true;
   ps->colorOverLifetimeStart = Color::White();
   ps->colorOverLifetimeEnd = Color(1, 1, 1, 0);
+  auto flashMat = Glow(hot);
+  flashMat->blendMode = BlendMode::Additive;
+  flashMat->depthWrite = false;
+  flashMat->fog = false;
+  GameObject* flash = Part(root, "Flash", Ball(), flashMat, Vec3::zero, Vector3(0.01f));
+  auto* f = flash->AddComponent<FlashOut>();
+  f->size = size * (big ? 4.0f : 2.6f);
+  f->lifetime = big ? 0.35f : 0.22f;
   AddSound(root, big ? SideSound::BigBoom : SideSound::Boom, big ? 1.0f : 0.8f);
   root->AddComponent<DestroyAfterSeconds>()->lifetime = 2.0f;
 }

@@ -25,4 +25,16 @@ class DriftAndWrap final : public engine::Behaviour {
   void Update() override;
 };
 
+// A bright ball that swells and shrinks away: the flash of an explosion.
+class FlashOut final : public engine::Behaviour {
+  GORSAN_CLONEABLE(FlashOut)
+ public:
+  float size = 3.0f;
+  float lifetime = 0.25f;
+  void Update() override;
+
+ private:
+  float age_ = 0.0f;
+};
+
 }  // namespace gorsan
