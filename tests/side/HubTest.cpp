@@ -14,6 +14,7 @@
 #include "game/side/hub/CityManager.h"
 #include "game/side/hub/HubCar.h"
 #include "game/side/hub/PlayerUiActivator.h"
+#include "game/side/hub/RoadGame.h"
 #include "game/side/hub/VehicleActivators.h"
 #include "tests/side/SideFixture.h"
 
@@ -194,6 +195,40 @@ TEST_F(Hub, EndSceneFadesOutAndGoesBackToTheSceneItCameFrom) {
   EXPECT_EQ(built, 1);
   EXPECT_EQ(world->activeSceneName(), "CityHub") << "not build index 0, the game's start-up";
   EXPECT_TRUE(log.Contains("[ScreenFade] Back to CityHub"));
+}
+
+TEST_F(Hub, RoadGamePiecesChangeLanesScrollAndComeRoundAtTheFinish) {
+  GameObject* player = world->CreateObject("Runner");
+  auto* move = player->AddComponent<Move>();
+  move->speed = 10.0f;
+  GameObject* cam = world->CreateObject("Cam");
+  cam->transform()->set_position({3, 5, 0});
+  auto* follow = cam->AddComponent<RoadGameCam>();
+  follow->Player = player->transform();
+  follow->offset = 8.0f;
+  GameObject* finish = Box({0, 0, -10}, {40, 4, 1});
+  finish->tag = "Finish";
+  finish->GetComponent<BoxCollider>()->set_isTrigger(true);
+  GameObject* tree = Box({4, 0, -6}, {1, 1, 1});
+  tree->GetComponent<BoxCollider>()->set_isTrigger(true);
+  tree->AddComponent<Rigidbody>()->set_isKinematic(true);
+  auto* forest = tree->AddComponent<ForestMovement>();
+  forest->speed = 10.0f;
+  forest->posX = 4.0f;
+  forest->startPos = 22.0f;
+  GameObject* spinner = world->CreateObject("Spinner");
+  auto* spin = spinner->AddComponent<SmoothRotation>();
+  spin->speed = 45.0f;
+  spin->rotUp = true;
+  Frame();
+  Key(KeyCode::D, true);
+  Frame();
+  for (int i = 0; i < 30; ++i) Frame();
+  EXPECT_NEAR(player->transform()->position().x, -1.0f, 1e-4f) << "D steps one lane to -x";
+  EXPECT_FLOAT_EQ(cam->transform()->position().z, player->transform()->position().z - 8.0f);
+  EXPECT_FLOAT_EQ(cam->transform()->position().x, 3.0f);
+  EXPECT_GT(tree->transform()->position().z, 10.0f) << "the tree came round to the far end";
+  EXPECT_NEAR(spinner->transform()->eulerAngles().y, 45.0f * 0.02f * 32.0f, 0.5f);
 }
 
 TEST_F(Hub, ObjectAnimatorShowsOneTwoThreeAndNeverFour) {
