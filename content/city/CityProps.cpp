@@ -169,8 +169,15 @@ GameObject* AddProp(World& world, GameObject* parent, Prop kind, Vector3 positio
   const MeshPtr& mesh = PropMesh(kind);
   go->AddComponent<MeshRenderer>(mesh, Materials().atlas);
   auto* box = go->AddComponent<BoxCollider>();
-  box->set_center(mesh->bounds().center);
-  box->set_size(mesh->bounds().size());
+  if (kind == Prop::Lamp || kind == Prop::TrafficLight) {
+    // Only the post stands in the way: the arm and the lamp head hang over the road.
+    const float height = mesh->bounds().max().y;
+    box->set_center({0.0f, height * 0.5f, 0.0f});
+    box->set_size({0.35f, height, 0.35f});
+  } else {
+    box->set_center(mesh->bounds().center);
+    box->set_size(mesh->bounds().size());
+  }
   if (kind == Prop::Lamp) {
     // The bulb glows at night; named so the street walk leaves it alone.
     static MeshPtr glow = LampGlowMesh();

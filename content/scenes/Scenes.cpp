@@ -15,6 +15,7 @@ void RegisterScenes(engine::World& world) {
   world.RegisterScene("Sandbox", 10, BuildSandboxScene);
   side::RegisterSideScenes(world);
   world.RegisterScene("Drive", 11, BuildDriveScene);
+  world.RegisterScene("DriveQuiet", 12, BuildQuietDriveScene);
 }
 
 }  // namespace content

@@ -37,7 +37,8 @@ const Vector3 kHeroAt{StreetLine(3) + 3.0f, 0.1f, StreetLine(1) + 20.0f};
 const Vector3 kCarAt{StreetLine(3) + 2.6f, 0.05f, StreetLine(1) + 27.5f};
 }  // namespace
 
-void BuildDriveScene(World& world) {
+namespace {
+void BuildDrive(World& world, int trafficCars) {
   if (!Data::Shared) GameDataTexts::Load();
   if (!Scripts::audioManager) Scripts::Initialize();
   GameTypes::RegisterAll();
@@ -45,9 +46,13 @@ void BuildDriveScene(World& world) {
   GameObject* spawn = world.CreateObject("DriveSpawn");
   // The hero turns a quarter left when he is built, so this faces him up the street.
   spawn->transform()->SetPositionAndRotation(kHeroAt, Quat::Euler(Vector3(0.0f, 90.0f, 0.0f)));
-  world.CreateObject("Drive")->AddComponent<DriveDirector>();
+  world.CreateObject("Drive")->AddComponent<DriveDirector>()->trafficCars = trafficCars;
   Debug::Log("[Drive] Scene built");
 }
+}  // namespace
+
+void BuildDriveScene(World& world) { BuildDrive(world, 20); }
+void BuildQuietDriveScene(World& world) { BuildDrive(world, 0); }
 
 void DriveDirector::Start() {
   Time::timeScale = 1.0f;
@@ -92,7 +97,7 @@ void DriveDirector::Start() {
 void DriveDirector::Update() {
   if (Scripts::audioManager) Scripts::audioManager->Update();
   if (Input::GetKeyDown(KeyCode::Backspace)) {
-    World::Current()->LoadScene("Drive");
+    World::Current()->LoadScene(trafficCars > 0 ? "Drive" : "DriveQuiet");
     return;
   }
   const Gorsan* hero = Scripts::gorsan.get();
@@ -101,10 +106,15 @@ void DriveDirector::Update() {
   if (!car) return;
   Vector3 p = car->transform()->position();
   p.y = 0.0f;
-  if (Vec3::Distance(p, corners_[size_t(nextCorner_)]) > 16.0f) return;
+  if (Vec3::Distance(p, corners_[size_t(nextCorner_)]) > 20.0f) return;
+  // Back at the first corner after the other three: round the block once.
+  if (nextCorner_ == 0 && cornersPassed_ == int(corners_.size())) {
+    Debug::Log("[Drive] Lap " + std::to_string(++laps_) + " of the block");
+    cornersPassed_ = 0;
+  }
   Debug::Log("[Drive] Corner " + std::to_string(nextCorner_ + 1));
+  ++cornersPassed_;
   nextCorner_ = (nextCorner_ + 1) % int(corners_.size());
-  if (nextCorner_ == 0) Debug::Log("[Drive] Lap " + std::to_string(++laps_) + " of the block");
 }
 
 void DriveDirector::OnDestroy() {

@@ -13,6 +13,8 @@ class World;
 namespace content {
 
 void BuildDriveScene(engine::World& world);
+// The same without traffic (scripted runs, and the baseline of the traffic benchmark).
+void BuildQuietDriveScene(engine::World& world);
 
 // Sets the managers up like a mission, builds the hero, his car and the traffic, and logs the
 // corners of the block beside the start as the hero's car passes them.
@@ -28,6 +30,7 @@ class DriveDirector final : public engine::Behaviour {
  private:
   std::vector<engine::Vector3> corners_;
   int nextCorner_ = 0;
+  int cornersPassed_ = 0;
   int laps_ = 0;
 };
 

@@ -50,11 +50,11 @@ void BuildVehicleSmoke(GameObject* root) {
 // Flames licking up from the engine bay, black smoke above them, and their glow.
 void BuildVehicleFire(GameObject* root) {
   ParticleSystem* flames = Emitter(root, "Flames", true);
-  flames->rateOverTime = 55.0f;
-  flames->shapeRadius = 0.45f;
-  flames->startLifetime = {0.3f, 0.65f};
-  flames->startSpeed = {0.2f, 0.8f};
-  flames->startSize = {0.6f, 1.1f};
+  flames->rateOverTime = 75.0f;
+  flames->shapeRadius = 0.5f;
+  flames->startLifetime = {0.35f, 0.8f};
+  flames->startSpeed = {0.3f, 1.0f};
+  flames->startSize = {0.8f, 1.5f};
   flames->gravityModifier = -0.5f;
   flames->startColor = Color(1.0f, 0.8f, 0.3f, 1.0f);
   flames->startColor2 = Color(1.0f, 0.45f, 0.1f, 1.0f);
@@ -85,11 +85,11 @@ void BuildVehicleFire(GameObject* root) {
 // Pale tyre smoke left hanging in the air behind a drifting wheel.
 void BuildDriftSmoke(GameObject* root) {
   ParticleSystem* ps = Emitter(root, "TyreSmoke", false);
-  ps->rateOverTime = 28.0f;
-  ps->shapeRadius = 0.15f;
-  ps->startLifetime = {0.9f, 1.7f};
-  ps->startSpeed = {0.2f, 0.8f};
-  ps->startSize = {0.4f, 0.7f};
+  ps->rateOverTime = 40.0f;
+  ps->shapeRadius = 0.2f;
+  ps->startLifetime = {1.0f, 1.9f};
+  ps->startSpeed = {0.3f, 1.0f};
+  ps->startSize = {0.6f, 1.0f};
   ps->gravityModifier = -0.04f;
   ps->drag = 0.6f;
   ps->startColor = Color(0.9f, 0.9f, 0.9f, 0.55f);

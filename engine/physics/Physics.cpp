@@ -11,6 +11,8 @@
 #include "engine/physics/detail/Convert.h"
 #include "engine/physics/detail/ShapeQueries.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 namespace engine {
 
 using namespace physics_detail;
@@ -55,13 +57,17 @@ void Fill(RaycastHit& hit, Collider* c, Vector3 point, Vector3 normal, float dis
   hit.triangleIndex = tri;
 }
 
+// Bullet's default ray test against boxes and other convex shapes loses centimetres on large
+// shapes (a city-sized ground box); the GJK cast keeps a hit where it is.
+constexpr unsigned kPreciseRays = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+
 struct ClosestRay final : btCollisionWorld::RayResultCallback {
   QueryFilter filter;
   btVector3 from, to;
   Collider* collider = nullptr;
   btVector3 normal;
   int triangle = -1;
-  ClosestRay(QueryFilter f, btVector3 a, btVector3 b) : filter(f), from(a), to(b) {}
+  ClosestRay(QueryFilter f, btVector3 a, btVector3 b) : filter(f), from(a), to(b) { m_flags |= kPreciseRays; }
   bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Proxy(proxy); }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool worldNormal) override {
     Collider* c = filter.Accept(r.m_collisionObject, PartOf(r.m_collisionObject, r.m_localShapeInfo));
@@ -81,7 +87,7 @@ template <class F>
 struct AllRays final : btCollisionWorld::RayResultCallback {
   QueryFilter filter;
   F sink;
-  AllRays(QueryFilter f, F s) : filter(f), sink(std::move(s)) {}
+  AllRays(QueryFilter f, F s) : filter(f), sink(std::move(s)) { m_flags |= kPreciseRays; }
   bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Proxy(proxy); }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool worldNormal) override {
     Collider* c = filter.Accept(r.m_collisionObject, PartOf(r.m_collisionObject, r.m_localShapeInfo));

@@ -15,6 +15,7 @@
 #include "game/missions/SpawnerManager.h"
 #include "game/services/PoolManager.h"
 #include "game/missions/MissionLinks.h"
+#include "game/vehicles/Vehicle.h"
 #include "game/vehicles/VehicleLinks.h"
 #include "game/vehicles/Vehicle.h"
 #include "game/vehicles/VehicleManager.h"

@@ -111,7 +111,11 @@ void Vehicle::ExitVehicle() {
   vehicleInUseData.driver.reset();
   exitFrame_ = Time::frameCount;
   AddController(CONTROLLER::Empty);
-  CameraManager::UpdateSettings(vehicleInUseData.previousCameraSetting);
+  // Back on the driver himself: his setting names its target, and that name need not be his.
+  if (driver)
+    CameraManager::UpdateSettings(vehicleInUseData.previousCameraSetting, driver);
+  else
+    CameraManager::UpdateSettings(vehicleInUseData.previousCameraSetting);
   vehicleInUseData.previousCameraSetting.clear();
   ExitVehicleSpecific();
   Debug::Log("[Vehicle] ExitVehicle() " + gameObject()->name);

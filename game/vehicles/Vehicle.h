@@ -66,6 +66,8 @@ class Vehicle : public engine::Behaviour, public DamageReceiver {
   // Frame the driver got in: that frame's "Use" press must not count as getting out.
   int EnterFrame() const { return enterFrame_; }
 
+  // Impact speed (m/s) from which a collision is logged as a crash.
+  static constexpr float CrashSpeed = 6.0f;
   // Height at or below which a driven vehicle is put back at its spawn point.
   static constexpr float RelocateHeight = -25.0f;
 

@@ -1,4 +1,5 @@
 // A vehicle's damage and death: shots, crashes, fire and water, and the wreck they leave.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -136,6 +137,10 @@ void Vehicle::OnCollisionEnter(const Collision& aCollision) {
 
   GameObject* other = aCollision.gameObject;
   const int layer = other->layer;
+  // The driver's real crashes are worth a line, not kerbs and nudges.
+  if (vehicleInUseData.inUse && std::fabs(push) * 1000.0f / std::max(1.0f, float(vehicleData.mass)) > CrashSpeed)
+    Debug::Log("[Vehicle] Crash into " + other->name + " at " +
+               std::to_string(int(std::lround(std::fabs(Vec3::Dot(contact.normal, aCollision.relativeVelocity))))) + " m/s");
   if (layer == Layers::Enemies) {
     Character* enemy = other->GetComponentInParent<Character>();
     if (!enemy || !enemy->IsEnemy()) return;

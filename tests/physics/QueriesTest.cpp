@@ -9,6 +9,17 @@ namespace {
 
 class Queries : public gorsan_test::PhysicsFixture {};
 
+// A short ray down onto a city-sized ground box lands on its top wherever it is cast: the
+// default convex ray test strayed by centimetres far from the box's centre (cars float on these).
+TEST_F(Queries, ShortRaysOntoALargeBoxHitItsTop) {
+  Box({0, -1, 500}, {1400, 2, 900});
+  for (float z : {300.0f, 305.0f, 350.0f, 600.0f, 901.0f}) {
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({10.0f, 0.5f, z}, Vec3::down, hit, 1.0f)) << z;
+    EXPECT_NEAR(hit.distance, 0.5f, 1e-3f) << z;
+  }
+}
+
 TEST_F(Queries, RaycastReportsTheNearestHitAndHonoursMasksAndTriggers) {
   auto* nearWall = Box({0, 0, 5}, {4, 4, 1}, Layers::Enemies);
   auto* trigger = Box({0, 0, 3}, {4, 4, 1});

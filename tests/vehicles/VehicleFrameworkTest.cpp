@@ -216,6 +216,7 @@ TEST_F(VehicleFrameworkTest, EnterHidesTheDriverAndExitPutsHimOnTopFacingTheCar)
   EXPECT_FALSE(car->vehicleInUseData.inUse);
   EXPECT_EQ(car->controller->type, "Empty");
   EXPECT_EQ(CameraManager::activeCameraData()->settings, "Gorsan");
+  EXPECT_FALSE(log.Contains("no target named")) << "the camera is back on the driver";
   GameObject* body = car->vehicle.get();
   const float height = body->GetComponent<MeshRenderer>()->bounds().size().y;
   const Vector3 expected = body->transform()->position() + Vector3(0.0f, height + 0.1f, 0.0f);

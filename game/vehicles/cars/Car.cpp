@@ -247,6 +247,7 @@ void Car::FixedUpdateSpecific() {
   }
 
   if (DriftHeld()) {
+    if (!vehicleSlip) Debug::Log("[Car] Drift at " + std::to_string(int(std::lround(s))) + " m/s");
     vehicleSlip = true;
     vehicleAdjGrip = carData.driftGrip;
   }
