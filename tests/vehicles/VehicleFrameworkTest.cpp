@@ -211,6 +211,7 @@ TEST_F(VehicleFrameworkTest, EnterHidesTheDriverAndExitPutsHimOnTopFacingTheCar)
   EXPECT_EQ(car->vehicleInUseData.previousCameraSetting, "Gorsan");
 
   Step(2);
+  log.Clear();
   car->ExitVehicle();
   EXPECT_TRUE(driver->activeSelf());
   EXPECT_FALSE(car->vehicleInUseData.inUse);
