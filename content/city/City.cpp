@@ -20,7 +20,7 @@ gorsan::TrafficGrid CityTrafficGrid() {
   grid.streets = kStreets;
   grid.firstStreet = kFirstStreet;
   grid.pitch = kPitch;
-  grid.laneOffset = 2.0f;  // clear of the cars parked at the kerb
+  grid.laneOffset = 2.6f;  // clear of the cars parked at the kerb
   grid.stopDistance = kRoadHalfWidth + 3.5f;
   return grid;
 }
