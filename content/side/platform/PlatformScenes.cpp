@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Text.h"
@@ -172,6 +173,21 @@ void BuildLevel(World& world, bool second) {
   level->player = player->GetComponent<PlatformPlayerMachine>();
   level->spawn = spawn->transform();
   level->message = message;
+  // Confetti over the goal and a fanfare, waiting for the player to arrive.
+  GameObject* party = Empty(nullptr, "GoalParty", {0, 9.0f, 50.0f});
+  auto* confetti = party->AddComponent<ParticleSystem>();
+  confetti->shape = ParticleShape::Sphere;
+  confetti->shapeRadius = 2.5f;
+  confetti->rateOverTime = 60.0f;
+  confetti->startSpeed = MinMax(1.0f, 4.0f);
+  confetti->startLifetime = MinMax(1.5f, 2.5f);
+  confetti->startSize = MinMax(0.15f, 0.3f);
+  confetti->gravityModifier = 0.3f;
+  confetti->startColor = p.accent;
+  confetti->startColor2 = Color::FromBytes(120, 220, 255);
+  AddSound(party, SideSound::Blip, 0.8f);
+  party->SetActive(false);
+  level->goalEffect = party;
   AddSound(cam->gameObject(), SideSound::Music, 0.35f, true);
   Debug::Log(second ? "[TarlekPlatforms] Scene built" : "[NimboPlatforms] Scene built");
 }

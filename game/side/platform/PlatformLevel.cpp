@@ -37,6 +37,7 @@ void PlatformLevel::Update() {
     goalReached = true;
     Debug::Log("[PlatformLevel] Goal reached");
     if (message) message->text = "GOAL!  Esc for the hub";
+    if (goalEffect) goalEffect->SetActive(true);
   }
 }
 

@@ -22,6 +22,7 @@ class PlatformLevel final : public engine::Behaviour {
   float killHeight = -12.0f;
   std::string goalName = "Goal";
   engine::Text* message = nullptr;
+  engine::GameObject* goalEffect = nullptr;  // switched on at the goal (confetti and a fanfare)
   bool goalReached = false;
   int falls = 0;
   bool announceGround = true;  // log the piece the player steps onto
