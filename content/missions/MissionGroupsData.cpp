@@ -53,11 +53,12 @@ std::vector<MissionGroup> Build() {
                {}, {}, {}, {7.5f, kPavement, -110.0f}});
   // 6: score attack downtown.
   g.push_back({6,
-               {{"SuitGang", {0.0f, kRoad, -30.0f}, 180.0f},
+               {{"SuitTrickle", {0.0f, kRoad, -30.0f}, 180.0f},
                 {"SuitTrickle", {30.0f, kRoad, kCrossZ}, 270.0f},
                 {"SwatTrickle", {-30.0f, kRoad, kCrossZ}, 90.0f},
-                {"SwatPair", {0.0f, kRoad, 0.0f}, 180.0f},
-                {"HealthSupply", {0.0f, kRoad, kCrossZ}, 0.0f}},
+                {"SwatSquad", {0.0f, kRoad, 0.0f}, 180.0f},
+                {"HealthSupply", {0.0f, kRoad, kCrossZ}, 0.0f},
+                {"HealthCrate", {4.0f, kRoad, -30.0f}, 0.0f}},
                {}, {}, {}, {-52.0f, kPavement, -7.5f}});
   // 7: soldiers hold the crossing at z 0; the jetpack gets you over them.
   g.push_back({7,
