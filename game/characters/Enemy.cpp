@@ -15,6 +15,8 @@
 #include "game/characters/EnemyRagdoll.h"
 #include "game/combat/effects/ImpactManager.h"
 #include "game/combat/weapons/WeaponClasses.h"
+#include "game/data/Scripts.h"
+#include "game/services/AudioManager.h"
 #include "game/data/Data.h"
 #include "game/data/GenericFunctionsScript.h"
 #include "game/data/TypeRegistry.h"
@@ -132,10 +134,13 @@ bool Enemy::Damage(const ProjectileData& aProjectileData, const HitData& aHitDat
     Kill(aProjectileData, aHitData);
     return true;
   }
+  const int r = Random::Range(1, 5);
   if (Animator* a = animator.get(); a && a->isActiveAndEnabled()) {
     for (int i = 1; i <= 4; ++i) a->SetBool("Hit" + std::to_string(i), false);
-    a->SetBool("Hit" + std::to_string(Random::Range(1, 5)), true);
+    a->SetBool("Hit" + std::to_string(r), true);
   }
+  if (AudioManager* audio = Scripts::audioManager.get())
+    audio->PlaySFX3D("Characters/Enemies/EnemyHit" + std::to_string(r), gameObject(), "Impact");
   return false;
 }
 
@@ -150,6 +155,8 @@ void Enemy::Kill(const ProjectileData& aProjectileData, const HitData&) {
   Destroy(this);
   go->AddComponent<CharacterAnimationEventCatcher>();
 
+  if (AudioManager* audio = Scripts::audioManager.get())
+    audio->PlaySFX3D("Characters/Enemies/EnemyDeath", go, "Impact");
   if (aProjectileData.strength * aProjectileData.lifePercentage < FlingStrength) Fall();
   else BlowAway(aProjectileData);
 
