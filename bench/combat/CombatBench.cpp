@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/common/Walker.h"
 #include "content/prefabs/combat/CombatContent.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -32,21 +33,7 @@ using namespace engine;
 
 namespace {
 
-// Walks forward and turns slowly, so every character moves and animates all the time.
-class Walker final : public Character {
-  GORSAN_CLONEABLE(Walker)
- public:
-  Walker() = default;
-  void InitializeSpecific() override {
-    controller = gameObject()->AddComponent<CharacterInputController>();
-  }
-  void UpdateSpecific() override {
-    if (CharacterInputController* c = controller.get()) c->verAxis = 1.0f;
-    transform()->Rotate(Vector3(0.0f, 20.0f * Time::deltaTime, 0.0f));
-    if (Animator* a = animator.get()) a->SetFloat("Vertical", 1.0f);
-  }
-  bool IsEnemy() const override { return true; }
-};
+using bench_common::Walker;
 
 std::string ReadText(const std::string& name) { return Loader::LoadTextFile(name).value_or(""); }
 
@@ -70,7 +57,11 @@ struct Fight {
     Data::Initialize({"Globals", ReadText("Globals")}, shared);
     content::RegisterCombatContent(world);
     CharacterManager::Reset();
-    CharacterManager::RegisterKind("Enemy", [](GameObject* go) -> Character* { return go->AddComponent<Walker>(); });
+    CharacterManager::RegisterKind("Enemy", [](GameObject* go) -> Character* {
+      auto* w = go->AddComponent<Walker>();
+      w->enemy = true;
+      return w;
+    });
     PoolManager::Clear();
     PoolManager::Initialize();
     ProjectileManager::Clear();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/common/Walker.h"
 #include "content/GameContent.h"
 #include "content/figures/FigureBuilder.h"
 #include "engine/animation/AnimationModule.h"
@@ -46,17 +47,7 @@ using namespace engine;
 
 namespace {
 
-// Walks forward and turns slowly, animating as it goes; carries nothing.
-class Walker final : public Character {
-  GORSAN_CLONEABLE(Walker)
- public:
-  Walker() = default;
-  void UpdateSpecific() override {
-    if (CharacterInputController* c = controller.get()) c->verAxis = 1.0f;
-    transform()->Rotate(Vector3(0.0f, 20.0f * Time::deltaTime, 0.0f));
-    if (Animator* a = animator.get()) a->SetFloat("Vertical", 1.0f);
-  }
-};
+using bench_common::Walker;
 
 struct Scene {
   std::unique_ptr<World> world = std::make_unique<World>();
@@ -102,7 +93,6 @@ struct Scene {
     SpawnData at;
     at.position = Vector3(30.0f, 0.0f, 0.0f);
     walker->Initialize("Walker", CONTROLLER::AI, data, at);
-    walker->controller = body->AddComponent<CharacterInputController>();
     walker->allowInput = true;
   }
   ~Scene() {

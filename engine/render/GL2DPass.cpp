@@ -62,14 +62,7 @@ void RenderBackendImpl::State::Flush2D(RenderStats& stats) {
   Material& m = InterfaceMaterial();
   m.mainTexture.reset();
   glActiveTexture(GL_TEXTURE0);
-  glBindVertexArray(dynVao);
-  glBindBuffer(GL_ARRAY_BUFFER, dynVbo);
-  size_t bytes = dyn.size() * sizeof(DynVertex);
-  if (bytes > dynCapacity) {
-    dynCapacity = std::max(bytes, dynCapacity * 2);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(dynCapacity), nullptr, GL_STREAM_DRAW);
-  }
-  glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), dyn.data());
+  UploadDynamic();
   glUniform4f(uu.color, 1, 1, 1, 1);
   glUniform1f(uu.cutoff, -1.0f);
   glUniform1i(uu.fog, 0);

@@ -211,8 +211,7 @@ void RenderBackendImpl::State::BindMaterialLit(const Material& m) {
   ApplyBlend(m);
 }
 
-void RenderBackendImpl::State::DrawDynamic(const Material& mat, GLenum mode, Texture* texture) {
-  if (dyn.empty()) return;
+void RenderBackendImpl::State::UploadDynamic() {
   glBindVertexArray(dynVao);
   glBindBuffer(GL_ARRAY_BUFFER, dynVbo);
   size_t bytes = dyn.size() * sizeof(DynVertex);
@@ -221,6 +220,11 @@ void RenderBackendImpl::State::DrawDynamic(const Material& mat, GLenum mode, Tex
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(dynCapacity), nullptr, GL_STREAM_DRAW);
   }
   glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), dyn.data());
+}
+
+void RenderBackendImpl::State::DrawDynamic(const Material& mat, GLenum mode, Texture* texture) {
+  if (dyn.empty()) return;
+  UploadDynamic();
   glUniform4f(uu.color, mat.color.r, mat.color.g, mat.color.b, mat.color.a);
   glUniform1f(uu.cutoff, mat.blendMode == BlendMode::Cutout ? mat.alphaCutoff : -1.0f);
   glUniform1i(uu.fog, (fog && mat.fog) ? 1 : 0);

@@ -108,6 +108,8 @@ struct RenderBackendImpl::State {
   GLuint TextureId(Texture* t);
   void UploadMesh(Mesh& m);
   void SetFogUniforms(GLint fog, GLint mode, GLint params, GLint color, GLint cam);
+  // Puts `dyn` into the dynamic vertex buffer (grown as needed) and binds it for drawing.
+  void UploadDynamic();
   void DrawDynamic(const Material& mat, GLenum mode, Texture* texture = nullptr);
   void BindMaterialLit(const Material& m);
   void ApplyBlend(const Material& m);
