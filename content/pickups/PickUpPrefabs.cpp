@@ -31,10 +31,11 @@ MaterialPtr Paint(const char* name, Color c, float glow = 0.0f) {
   return m;
 }
 
+// A see-through tint, not an additive glow: on a sunlit street additive rings burn out to white.
 MaterialPtr Glow(const char* name, Color c) {
-  auto m = engine::Material::Create(name, c);
+  auto m = engine::Material::Create(name, Color(c.r, c.g, c.b, 0.55f));
   m->lit = false;
-  m->blendMode = engine::BlendMode::Additive;
+  m->blendMode = engine::BlendMode::Transparent;
   m->depthWrite = false;
   m->doubleSided = true;
   return m;
