@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/vehicles/VehicleManager.h"
 #include "game/vehicles/cars/CarPhysics.h"
+#include "engine/render/Mesh.h"
 #include "game/vehicles/cars/Skidmarks.h"
 #include "tests/vehicles/VehicleFixture.h"
 
@@ -184,6 +185,7 @@ TEST(CarPhysicsTest, DriveForceFallsToZeroAtTopSpeed) {
 
 TEST(SkidmarksTest, TrailsAndTheRing) {
   Skidmarks marks;
+  marks.mesh = std::make_shared<Mesh>("Skidmark");
   EXPECT_EQ(marks.AddSkidMark(Vec3::zero, Vec3::up, -0.1f, -1), -1);
   int last = marks.AddSkidMark({0, 0, 0}, Vec3::up, 0.5f, -1);
   EXPECT_EQ(last, 0);
@@ -192,6 +194,12 @@ TEST(SkidmarksTest, TrailsAndTheRing) {
   const markSection& second = marks.Section(1);
   EXPECT_NEAR(std::fabs(second.posl.x - second.posr.x), marks.markWidth, 1e-5f);
   EXPECT_NEAR(std::fabs(marks.Section(0).posl.x - marks.Section(0).posr.x), marks.markWidth, 1e-5f);
+  // The mesh: a quad from the first mark to the second, nothing for the first alone.
+  ASSERT_EQ(marks.mesh->vertices.size(), size_t(Skidmarks::maxMarks) * 4);
+  EXPECT_EQ(marks.mesh->colors[0].a, 0.0f);
+  EXPECT_FLOAT_EQ(marks.mesh->colors[4].a, 0.5f);
+  EXPECT_EQ(marks.mesh->vertices[4], marks.Section(0).posl);
+  EXPECT_EQ(marks.mesh->vertices[7], marks.Section(1).posr);
   // A wheel that did not move: no NaN, the trail keeps its width.
   last = marks.AddSkidMark({0, 0, 1}, Vec3::up, 0.5f, last);
   const markSection& still = marks.Section(last);

@@ -47,41 +47,58 @@ int Skidmarks::AddSkidMark(Vector3 pos, Vector3 normal, float intensity, int las
   const int index = numMarks;
   ++numMarks;
   updated = true;
+  WriteQuad(index);
   return index;
 }
 
 void Skidmarks::LateUpdate() {
   if (!updated) return;
   updated = false;
-  RebuildMesh();
+  if (mesh) mesh->MarkChanged();
 }
 
-void Skidmarks::RebuildMesh() {
+void Skidmarks::WriteQuad(int index) {
   if (!mesh) return;
   Mesh& m = *mesh;
-  // Sized once to the ring; only the counts change afterwards, so no frame allocates.
-  m.vertices.clear();
-  m.normals.clear();
-  m.tangents.clear();
-  m.colors.clear();
-  m.uv.clear();
-  m.triangles.clear();
-  const int first = std::max(0, numMarks - maxMarks);
-  for (int i = first; i < numMarks; ++i) {
-    const markSection& cur = Section(i);
-    if (cur.lastIndex == -1 || cur.lastIndex <= numMarks - maxMarks) continue;
-    const markSection& prev = Section(cur.lastIndex);
-    const uint32_t base = uint32_t(m.vertices.size());
-    m.vertices.insert(m.vertices.end(), {prev.posl, prev.posr, cur.posl, cur.posr});
-    m.normals.insert(m.normals.end(), {prev.normal, prev.normal, cur.normal, cur.normal});
-    m.tangents.insert(m.tangents.end(), {prev.tangent, prev.tangent, cur.tangent, cur.tangent});
-    m.colors.insert(m.colors.end(), {Color(0, 0, 0, prev.intensity), Color(0, 0, 0, prev.intensity),
-                                     Color(0, 0, 0, cur.intensity), Color(0, 0, 0, cur.intensity)});
-    m.uv.insert(m.uv.end(), {Vector2(0, 0), Vector2(0.25f, 0), Vector2(0, 1), Vector2(0.25f, 1)});
-    m.triangles.insert(m.triangles.end(), {base, base + 2, base + 1, base + 2, base + 3, base + 1});
+  if (m.vertices.size() != size_t(maxMarks) * 4) {
+    // One quad per ring slot, sized once; slots without a quad stay collapsed and clear.
+    m.vertices.assign(size_t(maxMarks) * 4, Vec3::zero);
+    m.normals.assign(size_t(maxMarks) * 4, Vec3::up);
+    m.tangents.assign(size_t(maxMarks) * 4, Vector4(0.0f));
+    m.colors.assign(size_t(maxMarks) * 4, Color(0, 0, 0, 0));
+    m.uv.assign(size_t(maxMarks) * 4, Vector2(0.0f));
+    m.triangles.resize(size_t(maxMarks) * 6);
+    for (uint32_t q = 0; q < uint32_t(maxMarks); ++q) {
+      const uint32_t b = q * 4;
+      const uint32_t tri[6] = {b, b + 2, b + 1, b + 2, b + 3, b + 1};
+      std::copy(tri, tri + 6, m.triangles.begin() + long(q) * 6);
+    }
+    boundsStarted_ = false;
   }
-  m.RecalculateBounds();
-  m.MarkChanged();
+  const markSection& cur = Section(index);
+  const size_t v = size_t(index % maxMarks) * 4;
+  if (cur.lastIndex == -1 || cur.lastIndex <= numMarks - maxMarks) {
+    for (size_t k = 0; k < 4; ++k) {
+      m.vertices[v + k] = cur.pos;
+      m.colors[v + k] = Color(0, 0, 0, 0);
+    }
+    return;
+  }
+  const markSection& prev = Section(cur.lastIndex);
+  const Vector3 p[4] = {prev.posl, prev.posr, cur.posl, cur.posr};
+  const markSection* of[4] = {&prev, &prev, &cur, &cur};
+  const Vector2 uv[4] = {{0, 0}, {0.25f, 0}, {0, 1}, {0.25f, 1}};
+  Bounds b = boundsStarted_ ? m.bounds() : Bounds(p[0], Vec3::zero);
+  for (size_t k = 0; k < 4; ++k) {
+    m.vertices[v + k] = p[k];
+    m.normals[v + k] = of[k]->normal;
+    m.tangents[v + k] = of[k]->tangent;
+    m.colors[v + k] = Color(0, 0, 0, of[k]->intensity);
+    m.uv[v + k] = uv[k];
+    b.Encapsulate(p[k]);
+  }
+  m.set_bounds(b);
+  boundsStarted_ = true;
 }
 
 }  // namespace gorsan

@@ -1,7 +1,7 @@
 #pragma once
 // One wheel's skid trail: a ring of mark sections, drawn as one mesh of quads between each mark
-// and the previous mark of its trail. The mesh is rebuilt after the frame's updates when marks
-// were added.
+// and the previous mark of its trail. Each new mark writes its own quad into its ring slot, and
+// the mesh is handed to the renderer again after the frame's updates when marks were added.
 #include <array>
 #include <memory>
 
@@ -41,8 +41,12 @@ class Skidmarks final : public engine::Behaviour {
   int AddSkidMark(engine::Vector3 pos, engine::Vector3 normal, float intensity, int lastIndex);
   const markSection& Section(int index) const { return (*skidmarks)[size_t(index % maxMarks)]; }
   void LateUpdate() override;
-  // Refills the mesh from the ring.
-  void RebuildMesh();
+
+ private:
+  // The quad of the mark in ring slot `index`: from the previous mark of its trail to it, or
+  // nothing for a mark that starts a trail.
+  void WriteQuad(int index);
+  bool boundsStarted_ = false;
 };
 
 }  // namespace gorsan
