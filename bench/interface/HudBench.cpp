@@ -1,9 +1,11 @@
 // What the in-game HUD costs a frame: the game's own interface over a small street at 1280x720,
 // a mission running, drawn with the HUD shown and then with it hidden. Reports draw calls, the
-// HUD's CPU (its per-frame mirror and the interface's draw list) and milliseconds per completed
-// frame, each with and without the HUD.
+// HUD's CPU (its per-frame mirror and the interface's drawing list, in this thread's CPU time)
+// and milliseconds per completed frame, each with and without the HUD. On Mesa's software
+// driver the whole-frame difference is mostly rasterising, not the HUD's CPU.
 // Usage: bench_hud [--frames N]; Google Benchmark's --benchmark_* flags are accepted and ignored.
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -45,10 +47,17 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 struct Result {
-  double msPerFrame = 0, drawCalls = 0, hudMs = 0;
+  double msPerFrame = 0, drawCalls = 0, hudMs = 0, mirrorMs = 0;
 };
 
 double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+
+// This thread's CPU time: what the HUD itself costs, whatever else the machine is doing.
+double ThreadMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
+}
 
 // A street of boxes under the HUD, so the frame has a scene of its own.
 void Street(World& world) {
@@ -72,21 +81,24 @@ void Street(World& world) {
 
 Result Run(World& world, RenderModule& render, UIModule& ui, GamePanel* hud, int frames) {
   Result r;
-  double hudMs = 0;
+  double hudMs = 0, mirrorMs = 0;
   auto t0 = Clock::now();
   for (int f = 0; f < frames; ++f) {
     world.RunFrame(1.0f / 60.0f);
     r.drawCalls += render.stats().drawCalls;
     // The HUD's own CPU, measured again outside the frame: its mirror and the draw list it adds.
-    auto a = Clock::now();
+    double a = ThreadMs();
     if (hud->gameObject()->activeInHierarchy()) hud->UpdateHud();
+    double b = ThreadMs();
     ui.BuildDrawList();
-    hudMs += Ms(a, Clock::now());
+    hudMs += ThreadMs() - a;
+    mirrorMs += b - a;
   }
   render.WaitForFrames();
   r.msPerFrame = Ms(t0, Clock::now()) / frames;
   r.drawCalls /= frames;
   r.hudMs = hudMs / frames;
+  r.mirrorMs = mirrorMs / frames;
   return r;
 }
 
@@ -177,8 +189,10 @@ int main(int argc, char** argv) {
               with.drawCalls, with.hudMs);
   std::printf("without it     : %7.3f ms/frame  %6.1f draw calls  HUD CPU %6.3f ms\n", without.msPerFrame,
               without.drawCalls, without.hudMs);
-  std::printf("the HUD costs  : %6.1f draw calls, %.3f ms of its own CPU, %.3f ms of the whole frame\n",
-              with.drawCalls - without.drawCalls, with.hudMs - without.hudMs, with.msPerFrame - without.msPerFrame);
+  std::printf("the HUD costs  : %6.1f draw calls, %.3f ms of its own CPU (mirror %.3f ms, drawing list %.3f ms), "
+              "%.3f ms of the whole frame\n",
+              with.drawCalls - without.drawCalls, with.hudMs - without.hudMs, with.mirrorMs,
+              with.hudMs - without.hudMs - with.mirrorMs, with.msPerFrame - without.msPerFrame);
   world.DestroyAllObjects();
   Scripts::Reset();
   return 0;

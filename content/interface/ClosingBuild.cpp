@@ -48,14 +48,14 @@ GameObject* ValueRow(GameObject* parent, const char* name, const char* valueName
 }
 
 GameObject* Progress(GameObject* parent, float y) {
-  GameObject* progress = Plate(parent, "Progress", {0.5f, 0.5f}, {0, y}, {560, 170});
+  GameObject* progress = Plate(parent, "Progress", {0.5f, 0.5f}, {0, y}, {640, 170});
   const char* rows[] = {"TargetScore", "TargetTime", "HiddenPackage"};
   const char* icons[] = {"Icons/Score", "Icons/Clock", "Icons/Star"};
   for (int i = 0; i < 3; ++i) {
-    GameObject* row = Node(progress, rows[i], {0.5f, 1}, {0, -54.0f * (float(i) + 0.5f) - 4}, {540, 54});
+    GameObject* row = Node(progress, rows[i], {0.5f, 1}, {0, -54.0f * (float(i) + 0.5f) - 4}, {620, 54});
     Picture(Node(row, "Icon", {0, 0.5f}, {30, 0}, {40, 40}), kGold, icons[i]);
     Picture(Node(row, "Circle", {0, 0.5f}, {30, 0}, {34, 34}), {1, 1, 1, 0.35f}, "Icons/JoystickBase");
-    Words(Node(row, "Text", {0, 0.5f}, {300, 0}, {460, 54}), "", 26, Color::White(), TextAnchor::MiddleLeft);
+    Words(Node(row, "Text", {0, 0.5f}, {340, 0}, {540, 54}), "", 24, Color::White(), TextAnchor::MiddleLeft);
     Pop(row, 1.4f);
   }
   return progress;

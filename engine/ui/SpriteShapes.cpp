@@ -1,5 +1,6 @@
 #include "engine/ui/SpriteShapes.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Font.h"
@@ -102,6 +103,43 @@ void DrawGlyph(Texture& t, const ShapeStroke& s) {
       }
 }
 
+// Icons share big pages, so a screen of icons draws in a few batches instead of one per icon.
+// Each cell keeps a clear border wide enough that filtering and the smaller mip levels never
+// reach the neighbour.
+constexpr int kPageSize = 2048, kCellBorder = 8;
+
+bool PlaceOnPage(const Texture& icon, Sprite& sprite) {
+  static TexturePtr page;
+  static int nextX = 0, nextY = 0, rowHeight = 0;
+  const int w = icon.width() + 2 * kCellBorder, h = icon.height() + 2 * kCellBorder;
+  if (w > kPageSize || h > kPageSize) return false;
+  if (page && nextX + w > kPageSize) {
+    nextX = 0;
+    nextY += rowHeight;
+    rowHeight = 0;
+  }
+  if (!page || nextY + h > kPageSize) {
+    page = std::make_shared<Texture>(kPageSize, kPageSize, "Icons/Page");
+    page->Fill(Color::Clear());
+    page->wrap = Texture::Wrap::Clamp;
+    nextX = nextY = rowHeight = 0;
+  }
+  const int ox = nextX + kCellBorder, oy = nextY + kCellBorder;
+  const auto& src = icon.pixels();
+  auto& dst = page->pixels();
+  const size_t rowBytes = size_t(icon.width()) * 4;
+  for (int y = 0; y < icon.height(); ++y)
+    std::copy_n(src.begin() + std::ptrdiff_t(size_t(y) * rowBytes), rowBytes,
+                dst.begin() + std::ptrdiff_t((size_t(oy + y) * kPageSize + size_t(ox)) * 4));
+  page->MarkChanged();
+  nextX += w;
+  rowHeight = std::max(rowHeight, h);
+  const float inv = 1.0f / float(kPageSize);
+  sprite.texture = page;
+  sprite.uv = {float(ox) * inv, float(oy) * inv, float(icon.width()) * inv, float(icon.height()) * inv};
+  return true;
+}
+
 }  // namespace
 
 SpritePtr MakeShapeSprite(const std::string& name, int pixels, const std::vector<ShapeStroke>& strokes) {
@@ -123,11 +161,13 @@ SpritePtr MakeShapeSprite(const std::string& name, int pixels, const std::vector
         Blend(*tex, x, y, s.color, 0.5f - d / px);
       }
   }
-  tex->MarkChanged();
   auto sprite = std::make_shared<Sprite>();
   sprite->name = name;
-  sprite->texture = tex;
   sprite->size = {float(pixels), float(pixels)};
+  if (!PlaceOnPage(*tex, *sprite)) {
+    tex->MarkChanged();
+    sprite->texture = tex;
+  }
   return sprite;
 }
 

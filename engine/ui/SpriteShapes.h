@@ -20,7 +20,8 @@ struct ShapeStroke {
   std::string glyph;            // one character for Glyph, drawn with the interface font
 };
 
-// One icon of `pixels` square from strokes drawn in order.
+// One icon of `pixels` square from strokes drawn in order, placed on a shared page of icons
+// (its uv picks its cell).
 SpritePtr MakeShapeSprite(const std::string& name, int pixels, const std::vector<ShapeStroke>& strokes);
 
 }  // namespace engine

@@ -72,6 +72,9 @@ void AdsOverlay::OnDestroy() {
 void AdsOverlay::Build() {
   GameObject* canvasGo = GameObject::Create("AdsCanvas", gameObject());
   canvasGo->layer = kInterfaceLayer;
+  // Canvases take their place in the drawing order when enabled: set it before, so the card
+  // covers the interface.
+  canvasGo->SetActive(false);
   canvasGo->AddComponent<engine::Canvas>()->sortingOrder = 50;
 
   GameObject* cardGo = Node(canvasGo, "AdCard", {0, 0}, {1, 1});
@@ -108,6 +111,7 @@ void AdsOverlay::Build() {
   Label(Node(strip, "Label", {0, 0}, {1, 1}), QLocalization::Get("AdBannerText"), 24, {1.0f, 0.82f, 0.25f, 1});
   strip->SetActive(false);
   banner = strip;
+  canvasGo->SetActive(true);
 }
 
 void AdsOverlay::Update() {
