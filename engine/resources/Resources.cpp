@@ -71,16 +71,22 @@ std::string Resources::TextPath(const std::string& path) {
 }
 
 std::optional<std::string> Resources::LoadText(const std::string& path) {
+  FileRead read = ReadText(path);
+  if (!read.ok()) return std::nullopt;
+  return std::move(read.text);
+}
+
+FileRead Resources::ReadText(const std::string& path, std::string* file) {
+  if (file) *file = TextPath(path);
   // Paths come from the game's own data; refuse anything that climbs out of the data folder.
-  if (path.find("..") != std::string::npos || (!path.empty() && path[0] == '/')) return std::nullopt;
-  for (const std::string& file : {TextPath(path), State().dataFolder + "/" + path}) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) continue;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+  if (path.find("..") != std::string::npos || (!path.empty() && path[0] == '/')) return FileRead{};
+  for (const std::string& candidate : {TextPath(path), State().dataFolder + "/" + path}) {
+    FileRead read = ReadWholeFile(candidate);
+    if (read.status == FileRead::Status::Missing) continue;
+    if (file) *file = candidate;
+    return read;
   }
-  return std::nullopt;
+  return FileRead{};
 }
 
 std::vector<std::string> Resources::ListTexts(const std::string& folder) {

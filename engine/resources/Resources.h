@@ -12,6 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/FileRead.h"
+
 namespace engine {
 
 class GameObject;
@@ -31,6 +33,9 @@ class Resources {
   static void SetDataFolder(std::string folder);
   static const std::string& DataFolder();
   static std::optional<std::string> LoadText(const std::string& path);
+  // The same, saying why a text that is there could not be read (a folder in its place, no
+  // permission); `file` is the file looked at.
+  static FileRead ReadText(const std::string& path, std::string* file = nullptr);
   static std::string TextPath(const std::string& path);  // where LoadText looks first
   // The text assets directly in a folder below the data folder ("Shared" -> "Shared/Misc", ...),
   // sorted by name.

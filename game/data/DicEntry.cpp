@@ -208,17 +208,56 @@ const DicEntry& DicDictionary::At(std::string_view key) const {
   return *entry;
 }
 
-DicEntry& DicDictionary::Set(std::string_view key, DicEntry value) {
+namespace {
+
+// The names of the texts entries were read from; few (one per data text), kept for the process.
+std::vector<std::string>& OriginNames() {
+  static std::vector<std::string> names{""};
+  return names;
+}
+
+}  // namespace
+
+uint16_t DicDictionary::OriginIndex(std::string_view name) {
+  if (name.empty()) return 0;
+  auto& names = OriginNames();
+  for (size_t i = 1; i < names.size(); ++i)
+    if (names[i] == name) return static_cast<uint16_t>(i);
+  if (names.size() >= 0xffff) return 0;  // more texts than anyone has: just no name
+  names.emplace_back(name);
+  return static_cast<uint16_t>(names.size() - 1);
+}
+
+DicEntry& DicDictionary::Set(std::string_view key, DicEntry value) { return Set(key, std::move(value), Place{}); }
+
+std::string DicDictionary::Where(std::string_view key) const {
+  const uint32_t index = Find(key);
+  if (index == kNone || !items_[index].place.known()) return {};
+  const Place& p = items_[index].place;
+  std::string out = OriginNames()[p.origin];
+  if (!out.empty()) out += ':';
+  return out + std::to_string(p.line) + ':' + std::to_string(p.column);
+}
+
+std::string DicDictionary::OriginName() const {
+  for (const Item& item : items_)
+    if (item.place.origin) return OriginNames()[item.place.origin];
+  return {};
+}
+
+DicEntry& DicDictionary::Set(std::string_view key, DicEntry value, Place place) {
   // `key` may point into this dictionary: hash and copy it before the vectors grow.
   const size_t h = HashKey(key);
   const uint32_t found = Find(key, h);
   if (found != kNone) {
     items_[found].value = std::move(value);
+    items_[found].place = place;
     return items_[found].value;
   }
   if (items_.size() >= kNone - 1) throw DataTextError("Dictionary is full");
   if (items_.capacity() == items_.size()) items_.reserve(items_.empty() ? 4 : items_.size() * 2);
   items_.emplace_back(std::string(key), std::move(value), h);
+  items_.back().place = place;
   const uint32_t index = static_cast<uint32_t>(items_.size() - 1);
   // A table made ahead by Reserve must index the first few keys too.
   if (!table_.empty() || items_.size() > kLinearLimit) {

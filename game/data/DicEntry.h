@@ -132,11 +132,20 @@ const char* EntryTypeName(DicEntry::EntryType type);
 // the value of a key keeps the key's position. Lookup is by hash (linear scan while small).
 class DicDictionary {
  public:
+  // Where an entry was read: the text's name (an index into a table of names), the 1-based
+  // line and column of its value. All 0 for entries that were not read from a text.
+  struct Place {
+    uint32_t line = 0;
+    uint16_t column = 0;
+    uint16_t origin = 0;
+    bool known() const { return line != 0; }
+  };
   struct Item {
     Item(std::string k, DicEntry v, size_t h) : key(std::move(k)), value(std::move(v)), hash(h) {}
     std::string key;
     DicEntry value;
     size_t hash;  // of key
+    Place place;
   };
   using iterator = std::vector<Item>::iterator;
   using const_iterator = std::vector<Item>::const_iterator;
@@ -171,6 +180,14 @@ class DicDictionary {
   // Stores the value under the key: a new key goes last, an existing key is replaced in place.
   // Returns the stored entry.
   DicEntry& Set(std::string_view key, DicEntry value);
+  // The same, remembering where the value was read.
+  DicEntry& Set(std::string_view key, DicEntry value, Place place);
+  // "Weapons.txt:12:7" for a key read from a text; empty otherwise.
+  std::string Where(std::string_view key) const;
+  // The name of the text the entries were read from (of the first that has one); empty when none.
+  std::string OriginName() const;
+  // The index under which a text's name is kept for Place (0 stands for no name).
+  static uint16_t OriginIndex(std::string_view name);
   // Removes the key (later keys move up one place); false when it was missing.
   bool Remove(std::string_view key);
   void Clear();

@@ -10,6 +10,7 @@
 #include "engine/math/Math.h"
 #include "game/data/DataRecord.h"
 #include "game/data/DataTypes.h"
+#include "game/data/FieldError.h"
 #include "game/data/TypeRegistry.h"
 
 namespace gorsan {
@@ -26,7 +27,7 @@ class GenericFunctionsScript {
         try {
           SetField(field, *e);
         } catch (const DataTextError& err) {
-          throw DataTextError(std::string("Field \"") + name + "\": " + err.what());
+          throw FieldError(dictionary, name, err);
         }
       }
     });

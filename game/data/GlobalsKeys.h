@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "game/data/DataTypes.h"
+#include "game/data/FieldError.h"
 
 namespace gorsan {
 
@@ -11,7 +12,7 @@ namespace globals_keys {
 
 inline const DicEntry& Key(const DicDictionaryPtr& globals, std::string_view key) {
   const DicEntry* e = globals ? globals->Get(key) : nullptr;
-  if (!e) throw DataTextError("Globals: missing key \"" + std::string(key) + "\"");
+  if (!e) throw MissingKeyError(globals.get(), "Globals", key);
   return *e;
 }
 
@@ -21,7 +22,7 @@ auto Read(const DicDictionaryPtr& globals, std::string_view key, F&& get) -> dec
   try {
     return get(e);
   } catch (const DataTextError& err) {
-    throw DataTextError("Globals: key \"" + std::string(key) + "\": " + err.what());
+    throw FieldError(*globals, key, err);
   }
 }
 

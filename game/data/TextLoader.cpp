@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/core/PrintableText.h"
 
 namespace gorsan {
 
@@ -67,12 +68,13 @@ float DecimalToFloat(std::string_view v) {
 class Reader {
  public:
   Reader(std::string_view text, DicDictionary& target, std::string_view name)
-      : text_(text), len_(text.size()), target_(target), name_(name) {}
+      : text_(text), len_(text.size()), target_(target), name_(name), origin_(DicDictionary::OriginIndex(name)) {}
 
   void Run() {
     try {
       while (pos_ < len_) {
         ++line_;
+        lineStart_ = pos_;
         ReadLine();
       }
       if (setDict_) Fail("Did not read " + setName_ + "_End in the following " + Context(len_), len_);
@@ -90,21 +92,29 @@ class Reader {
   struct Pending {
     std::string_view key;
     DicEntry value;
+    DicDictionary::Place place;
   };
 
-  // Stores an entry: straight into `direct`, or pending for the dictionary being read.
-  void Store(DicDictionary* direct, std::string_view key, DicEntry&& entry) {
+  // The place of a value that starts at `at` on the current line, for messages about it later.
+  DicDictionary::Place PlaceOf(size_t at) const {
+    const size_t column = at - lineStart_ + 1;
+    return {static_cast<uint32_t>(line_), static_cast<uint16_t>(column > 0xffff ? 0xffff : column), origin_};
+  }
+
+  // Stores an entry read at `at`: straight into `direct`, or pending for the dictionary being read.
+  void Store(DicDictionary* direct, std::string_view key, DicEntry&& entry, size_t at) {
     if (direct)
-      direct->Set(key, std::move(entry));
+      direct->Set(key, std::move(entry), PlaceOf(at));
     else
-      pending_.push_back(Pending{key, std::move(entry)});
+      pending_.push_back(Pending{key, std::move(entry), PlaceOf(at)});
   }
 
   // Moves the pending entries from `start` on into the dictionary, in order (a repeated key keeps
   // its first place and its last value).
   void Flush(DicDictionary& dict, size_t start) {
     dict.Reserve(dict.size() + (pending_.size() - start));
-    for (size_t k = start; k < pending_.size(); ++k) dict.Set(pending_[k].key, std::move(pending_[k].value));
+    for (size_t k = start; k < pending_.size(); ++k)
+      dict.Set(pending_[k].key, std::move(pending_[k].value), pending_[k].place);
     pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(start), pending_.end());
   }
 
@@ -119,7 +129,9 @@ class Reader {
         lineStart = i + 1;
       }
     }
-    throw DataTextError(message, std::string(name_), line, static_cast<int>(at - lineStart) + 1, at);
+    // A binary file quoted raw would garble the terminal the message is shown on.
+    throw DataTextError(engine::PrintableText(message), std::string(name_), line, static_cast<int>(at - lineStart) + 1,
+                        at);
   }
 
   // Up to ten characters before and ten after the position.
@@ -193,7 +205,7 @@ class Reader {
         Expect("_Begin");
         setName_.assign(setName);
         setDict_ = std::make_shared<DicDictionary>();
-        target_.Set(setName_, DicEntry(setDict_));
+        target_.Set(setName_, DicEntry(setDict_), PlaceOf(lineStart_));
       } else {
         SkipBlanks();
         if (len_ - pos_ == 1) {  // a single character of text left: the text ends here
@@ -256,7 +268,7 @@ class Reader {
     const std::string_view value = ReadBaseText();
     if (lineValue && value.empty())
       Fail("Did not read a value for " + std::string(key) + " in the following " + Context(start), start);
-    Store(direct, key, TextLoader::ParseBaseValue(value));
+    Store(direct, key, TextLoader::ParseBaseValue(value), start);
   }
 
   void ReadDictionary(std::string_view key, DicDictionary* direct, int depth) {
@@ -266,7 +278,7 @@ class Reader {
            pos_);
     ++pos_;  // "["
     auto dict = std::make_shared<DicDictionary>();
-    Store(direct, key, DicEntry(dict));
+    Store(direct, key, DicEntry(dict), pos_ - 1);
     const size_t start = pending_.size();
     try {
       for (;;) {
@@ -296,7 +308,7 @@ class Reader {
   void ReadList(std::string_view key, DicDictionary* direct) {
     ++pos_;  // "["
     auto list = std::make_shared<DicList>();
-    Store(direct, key, DicEntry(list));
+    Store(direct, key, DicEntry(list), pos_ - 1);
     SkipBlanks();
     if (pos_ < len_ && text_[pos_] == ']') {
       ++pos_;
@@ -336,9 +348,11 @@ class Reader {
   std::string_view text_;
   size_t len_;
   size_t pos_ = 0;
-  int line_ = 0;  // lines started (counted, not reported: errors compute their own line)
+  int line_ = 0;  // lines started (errors compute their own line; entries keep this one)
+  size_t lineStart_ = 0;
   DicDictionary& target_;
   std::string_view name_;
+  uint16_t origin_;
   std::string setName_;
   DicDictionaryPtr setDict_;  // the current set's dictionary; null outside a set
   std::vector<Pending> pending_;
