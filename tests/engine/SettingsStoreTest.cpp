@@ -69,6 +69,14 @@ TEST_F(Store, ValuesSurviveAReloadWithTheirTypes) {
   EXPECT_FALSE(SettingsStore::HasKey("Missing"));
 }
 
+TEST_F(Store, TextThatIsNotUtf8StillSaves) {
+  SettingsStore::SetString("Save", "Cheat \xff\xfe");
+  EXPECT_TRUE(SettingsStore::Save());
+  EXPECT_TRUE(SettingsStore::ValueText("Save").has_value());
+  SettingsStore::Unload();
+  EXPECT_TRUE(SettingsStore::HasKey("Save"));
+}
+
 TEST_F(Store, ThePreviousFileIsKeptAsBackup) {
   SettingsStore::SetString("Save", "first");
   SettingsStore::Save();
