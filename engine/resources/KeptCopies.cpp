@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -28,6 +29,16 @@ bool WriteAll(int fd, std::string_view text) {
   return ::fsync(fd) == 0;
 }
 
+// A stem may carry text from the file being kept (a save's version): only plain name characters
+// pass, so it can never name a path outside the folder.
+std::string SafeStem(std::string_view stem) {
+  std::string out;
+  for (char c : stem.substr(0, 64))
+    out += (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.') && c != '\0' ? c : '_';
+  if (out.empty() || out[0] == '.') out.insert(out.begin(), '_');
+  return out;
+}
+
 }  // namespace
 
 std::string KeptCopies::UniqueSuffix() {
@@ -46,7 +57,7 @@ std::string KeptCopies::UniqueSuffix() {
 std::string KeptCopies::KeepText(const std::string& folder, std::string_view stem, std::string_view extension,
                                  std::string_view text, std::string& error) {
   for (int attempt = 0; attempt < kTries; ++attempt) {
-    std::string path = folder + "/" + std::string(stem) + "-" + UniqueSuffix() + std::string(extension);
+    std::string path = folder + "/" + SafeStem(stem) + "-" + UniqueSuffix() + std::string(extension);
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
       if (errno == EEXIST) continue;
@@ -69,7 +80,7 @@ std::string KeptCopies::KeepText(const std::string& folder, std::string_view ste
 
 std::string KeptCopies::MoveAside(const std::string& path, std::string_view stem, std::string& error) {
   for (int attempt = 0; attempt < kTries; ++attempt) {
-    std::string aside = path + "-" + std::string(stem) + "-" + UniqueSuffix();
+    std::string aside = path + "-" + SafeStem(stem) + "-" + UniqueSuffix();
     // link fails where a file of that name exists, where rename would replace it.
     if (::link(path.c_str(), aside.c_str()) == 0) {
       ::unlink(path.c_str());

@@ -9,6 +9,7 @@ namespace engine {
 class KeptCopies {
  public:
   // Writes `text` to a new file <folder>/<stem>-<time>-<n><extension>; never replaces a file.
+  // Characters of `stem` other than letters, digits, "-", "_" and "." become "_".
   // Returns the path, or empty (with `error`) when it could not be written.
   static std::string KeepText(const std::string& folder, std::string_view stem, std::string_view extension,
                               std::string_view text, std::string& error);

@@ -79,6 +79,16 @@ TEST_F(SavedData, AnotherVersionDiscardsTheProgress) {
   EXPECT_EQ(KeptCopies("save-version-1.0.0-").size(), 1u);
 }
 
+TEST_F(SavedData, ASavedVersionCannotNameAPathOutsideTheFolder) {
+  InitData();
+  UserData::Save();
+  SettingsStore::SetString("Save", "VersionNumber ../../escaped/x\r\nCash 5\r\n");
+  SettingsStore::Save();
+  Relaunch();
+  EXPECT_EQ(KeptCopies("save-version-.._.._escaped_x-").size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(saveDir.parent_path().parent_path() / "escaped"));
+}
+
 TEST_F(SavedData, LongerSaveListsLoadAndShorterOnesKeepWhatTheyHave) {
   InitData();
   UserData::Save();
