@@ -27,9 +27,11 @@
 #include "engine/resources/SettingsStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIModule.h"
+#include "engine/world/WorldSetup.h"
 #include "game/data/DataTypes.h"
 #include "game/missions/MissionManager.h"
 #include "game/startup/LevelScript.h"
+#include "game/startup/ProcessState.h"
 
 using namespace gorsan;
 
@@ -41,30 +43,18 @@ using namespace engine;
 
 struct GameApp::Impl {
   LogFile logFile;  // first in, last out: it sees every line of the teardown
-  std::unique_ptr<World> world;
-  InputModule input;
-  std::unique_ptr<PhysicsModule> physics;
-  std::unique_ptr<UIModule> ui;
-  std::unique_ptr<AudioModule> audio;
-  std::unique_ptr<RenderModule> render;
   std::unique_ptr<ScriptedInput> script;
   std::unique_ptr<InputRecorder> recorder;
+  std::unique_ptr<World> world;  // owns its modules
+  WorldModules modules;
   bool sdlUp = false;
   int width = 0, height = 0;
   std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
 
   ~Impl() {
-    // Objects unregister from the modules as they go; then the modules leave the world.
-    if (world) {
-      world->DestroyAllObjects();
-      for (EngineModule* m : std::vector<EngineModule*>{&input, physics.get(), ui.get(), audio.get()})
-        if (m) world->RemoveModule(m);
-    }
-    render.reset();
-    audio.reset();
-    ui.reset();
-    physics.reset();
+    // Objects go first, then the modules, last added first; then the process state.
     world.reset();
+    ResetProcessState();
     if (sdlUp) SDL_Quit();
   }
 };
@@ -107,12 +97,11 @@ bool GameApp::Start(std::string& error) {
       exitCode_ = 2;
       return false;
     }
-    m.input.SetScript(m.script.get());
   }
   uint64_t seed = options_.seed ? *options_.seed
                   : (m.script && m.script->seed()) ? *m.script->seed()
                   : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
-  Random::InitState(seed);
+  ResetProcessState(seed);
   if (!options_.recordFile.empty()) {
     m.recorder = std::make_unique<InputRecorder>();
     if (!m.recorder->Open(options_.recordFile, seed)) {
@@ -120,7 +109,6 @@ bool GameApp::Start(std::string& error) {
       exitCode_ = 2;
       return false;
     }
-    m.input.SetRecorder(m.recorder.get());
   }
 
   Application::headless = options_.headless;
@@ -139,26 +127,15 @@ bool GameApp::Start(std::string& error) {
   }
 
   m.world = std::make_unique<World>();
-  // Hook order within a frame: input, physics, animation, interface, sound, then drawing.
-  m.world->AddModule(&m.input);
-  m.input.SetScreenSize(options_.width, options_.height);
-  m.input.Start();
-  m.physics = std::make_unique<PhysicsModule>();
-  m.world->AddModule(m.physics.get());
-  AnimationModule::Of(*m.world);
-  m.ui = std::make_unique<UIModule>();
-  m.world->AddModule(m.ui.get());
-  m.audio = std::make_unique<AudioModule>(true);
-  m.world->AddModule(m.audio.get());
   RenderConfig rc;
   rc.width = options_.width;
   rc.height = options_.height;
   rc.fullscreen = options_.fullscreen;
   rc.headless = options_.headless;
-  m.render = std::make_unique<RenderModule>(*m.world, rc);
-  for (const Screenshot& shot : options_.screenshots) m.render->RequestScreenshot(shot.frame, shot.path);
-  m.ui->SetDrawList(&m.render->drawList2D());
-  Canvas::SetScreenSize(options_.width, options_.height);
+  m.modules = SetUpWorld(*m.world, WorldSetup::Game(rc, true));
+  if (m.script) m.modules.input->SetScript(m.script.get());
+  if (m.recorder) m.modules.input->SetRecorder(m.recorder.get());
+  for (const Screenshot& shot : options_.screenshots) m.modules.render->RequestScreenshot(shot.frame, shot.path);
   m.width = options_.width;
   m.height = options_.height;
   content::RegisterGameContent(*m.world);
@@ -196,7 +173,7 @@ bool GameApp::RunIsOver() const {
 
 void GameApp::CheckScreenshots() {
   const int requested = int(options_.screenshots.size());
-  const int written = impl_->render->screenshotsWritten();
+  const int written = impl_->modules.render->screenshotsWritten();
   if (written >= requested) return;
   // A run asked for pictures and did not make them all: that is a failed run.
   std::string msg = "[GameApp] " + std::to_string(requested - written) + " of " + std::to_string(requested) +
@@ -213,15 +190,15 @@ bool GameApp::RunFrame() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) m.world->quitRequested = true;
-      m.input.HandleEvent(e);
-      if (Window* w = m.render->window()) w->HandleEvent(e);
+      m.modules.input->HandleEvent(e);
+      if (Window* w = m.modules.render->window()) w->HandleEvent(e);
     }
   }
-  if (Window* w = m.render->window(); w && (w->width() != m.width || w->height() != m.height)) {
+  if (Window* w = m.modules.render->window(); w && (w->width() != m.width || w->height() != m.height)) {
     m.width = w->width();
     m.height = w->height();
     Canvas::SetScreenSize(m.width, m.height);
-    m.input.SetScreenSize(m.width, m.height);
+    m.modules.input->SetScreenSize(m.width, m.height);
   }
   auto now = std::chrono::steady_clock::now();
   float real = std::chrono::duration<float>(now - m.last).count();

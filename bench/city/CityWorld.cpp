@@ -1,3 +1,5 @@
+#include "engine/world/WorldSetup.h"
+#include "game/startup/ProcessState.h"
 #include "bench/city/CityWorld.h"
 
 #include <cstdlib>
@@ -28,17 +30,18 @@ void LoadData() {
 
 CityWorld::CityWorld(bool render, int width, int height) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  Time::Reset();
+  gorsan::ResetProcessState();
   world = std::make_unique<World>();
-  physics = std::make_unique<PhysicsModule>();
-  world->AddModule(physics.get());
-  RenderConfig cfg;
-  cfg.width = width;
-  cfg.height = height;
-  cfg.headless = true;
-  cfg.vsync = false;
-  cfg.backend = render ? RenderBackend::OpenGL : RenderBackend::Null;
-  renderer = std::make_unique<RenderModule>(*world, cfg);
+  WorldSetup setup;
+  setup.physics = setup.render = true;
+  setup.renderConfig.width = width;
+  setup.renderConfig.height = height;
+  setup.renderConfig.headless = true;
+  setup.renderConfig.vsync = false;
+  setup.renderConfig.backend = render ? RenderBackend::OpenGL : RenderBackend::Null;
+  WorldModules modules = SetUpWorld(*world, setup);
+  physics = modules.physics;
+  renderer = modules.render;
   LoadData();
   content::RegisterCameraContent();
   content::BuildCity(*world);
@@ -48,10 +51,8 @@ CityWorld::CityWorld(bool render, int width, int height) {
 }
 
 CityWorld::~CityWorld() {
-  CameraManager::Reset();
   world.reset();
-  renderer.reset();
-  physics.reset();
+  gorsan::ResetProcessState();
 }
 
 }  // namespace city_bench

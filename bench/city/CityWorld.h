@@ -16,9 +16,9 @@ struct CityWorld {
   ~CityWorld();
   void Frame(float dt = 1.0f / 60.0f) { world->RunFrame(dt); }
 
-  std::unique_ptr<engine::World> world;
-  std::unique_ptr<engine::PhysicsModule> physics;
-  std::unique_ptr<engine::RenderModule> renderer;
+  std::unique_ptr<engine::World> world;  // owns its modules
+  engine::PhysicsModule* physics = nullptr;
+  engine::RenderModule* renderer = nullptr;
 };
 
 }  // namespace city_bench

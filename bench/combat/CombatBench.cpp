@@ -17,8 +17,10 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsModule.h"
+#include "engine/world/WorldSetup.h"
 #include "engine/resources/Resources.h"
+#include "game/startup/ProcessState.h"
+#include "game/data/TypeRegistry.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterManager.h"
 #include "game/combat/ProjectileManager.h"
@@ -39,16 +41,14 @@ std::string ReadText(const std::string& name) { return Loader::LoadTextFile(name
 
 struct Fight {
   World world;
-  PhysicsModule physics;
   int bullets;
 
   Fight(int characters, int bulletCount) : bullets(bulletCount) {
     Debug::SetConsole(false);
-    Time::Reset();
-    Random::InitState(7);
-    Physics::Reset();
-    Layers::Reset();
-    world.AddModule(&physics);
+    ResetProcessState(7);
+    WorldSetup setup;
+    setup.physics = true;
+    SetUpWorld(world, setup);
     Resources::SetDataFolder(GORSAN_DEFAULT_DATA_DIR);
     std::vector<Data::NamedText> shared;
     for (const char* part : {"Shared/Characters", "Shared/Projectiles", "Shared/Explosions", "Shared/Impacts",
@@ -56,15 +56,9 @@ struct Fight {
       shared.push_back({part, ReadText(part)});
     Data::Initialize({"Globals", ReadText("Globals")}, shared);
     content::RegisterCombatContent(world);
-    CharacterManager::Reset();
-    CharacterManager::RegisterKind("Enemy", [](GameObject* go) -> Character* {
-      auto* w = go->AddComponent<Walker>();
-      w->enemy = true;
-      return w;
-    });
-    PoolManager::Clear();
+    // Plain walkers stand in for the enemy kind: the fight, not the enemy's mind, is measured.
+    TypeRegistry::Register<Component, bench_common::EnemyWalker>("Enemy");
     PoolManager::Initialize();
-    ProjectileManager::Clear();
     CharacterManager::Initialize();
     PoolManager::CreatePool("Projectiles/", "DefaultBullet", bulletCount);
 
@@ -86,11 +80,8 @@ struct Fight {
   }
   ~Fight() {
     Resources::UnloadAll();
-    world.RemoveModule(&physics);
-    CharacterManager::Reset();
-    PoolManager::Clear();
-    ProjectileManager::Clear();
-    Data::Reset();
+    world.DestroyAllObjects();
+    ResetProcessState();
   }
   void Fire(int i) {
     const float a = float(i) * 0.7f;

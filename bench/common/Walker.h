@@ -8,7 +8,7 @@
 
 namespace bench_common {
 
-class Walker final : public gorsan::Character {
+class Walker : public gorsan::Character {
   GORSAN_CLONEABLE(Walker)
  public:
   Walker() = default;
@@ -23,6 +23,13 @@ class Walker final : public gorsan::Character {
     if (engine::Animator* a = animator.get()) a->SetFloat("Vertical", 1.0f);
   }
   bool IsEnemy() const override { return enemy; }
+};
+
+// The same walker counted among the enemies, made by name as the enemy kind of a crowd.
+class EnemyWalker final : public Walker {
+  GORSAN_CLONEABLE(EnemyWalker)
+ public:
+  EnemyWalker() { enemy = true; }
 };
 
 }  // namespace bench_common

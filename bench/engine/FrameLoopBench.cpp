@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/world/EngineState.h"
 
 using namespace engine;
 
@@ -19,7 +20,7 @@ constexpr int kObjects = 10000;
 struct SharedWorld {
   SharedWorld() {
     Debug::SetConsole(false);
-    Time::Reset();
+    ResetEngineState();
     for (int i = 0; i < kObjects; ++i)
       items.push_back(world.CreateObject("Spinner")->AddComponent<Spinner>());
     world.RunFrame(0.02f);  // Start everything

@@ -21,7 +21,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsModule.h"
+#include "engine/world/WorldSetup.h"
 #include "engine/resources/Resources.h"
 #include "game/camera/CameraManager.h"
 #include "game/characters/Character.h"
@@ -36,7 +36,7 @@
 #include "game/services/PoolManager.h"
 #include "game/data/Data.h"
 #include "game/data/GenericFunctionsScript.h"
-#include "game/startup/GameTypes.h"
+#include "game/startup/ProcessState.h"
 #include "game/data/Scripts.h"
 #include "game/data/GameDataTexts.h"
 #include "game/missions/MissionManager.h"
@@ -51,20 +51,18 @@ using bench_common::Walker;
 
 struct Scene {
   std::unique_ptr<World> world = std::make_unique<World>();
-  PhysicsModule physics;
   Gorsan* hero = nullptr;
   Walker* walker = nullptr;
 
   Scene() {
     Debug::SetConsole(false);
-    Time::Reset();
-    Random::InitState(1);
-    world->AddModule(&physics);
-    AnimationModule::Of(*world);
+    ResetProcessState(1);
+    WorldSetup setup;
+    setup.physics = setup.animation = true;
+    SetUpWorld(*world, setup);
     Resources::SetDataFolder(std::string(GORSAN_SOURCE_TREE) + "/content/data");
     GameDataTexts::Load();
     content::RegisterGameContent(*world);
-    GameTypes::RegisterAll();
     Scripts::Initialize();
     CameraManager::Initialize();
     CameraManager::AddCamera();
@@ -96,11 +94,8 @@ struct Scene {
     walker->allowInput = true;
   }
   ~Scene() {
-    world->DestroyAllObjects();
-    world->RemoveModule(&physics);
-    Scripts::Reset();
-    CameraManager::Reset();
-    Data::Reset();
+    world.reset();
+    ResetProcessState();
   }
 };
 

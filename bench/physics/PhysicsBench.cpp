@@ -5,6 +5,9 @@
 #include <btBulletCollisionCommon.h>
 
 #include <chrono>
+
+#include "engine/world/EngineState.h"
+#include "engine/world/WorldSetup.h"
 #include <memory>
 #include <vector>
 
@@ -27,16 +30,16 @@ constexpr int kRays = 10000;
 
 struct City {
   std::unique_ptr<World> world;
-  PhysicsModule module;
+  PhysicsModule* module = nullptr;
   std::vector<Vector3> rayFrom, rayDir;
 
   City() {
     Debug::SetConsole(false);
-    Time::Reset();
-    Physics::Reset();
-    Random::InitState(7);
+    ResetEngineState(7);
     world = std::make_unique<World>();
-    world->AddModule(&module);
+    WorldSetup setup;
+    setup.physics = true;
+    module = SetUpWorld(*world, setup).physics;
     auto* ground = world->CreateObject("Ground");
     ground->transform()->set_position({0, -0.5f, 0});
     ground->AddComponent<BoxCollider>()->set_size({1000, 1, 1000});
@@ -73,8 +76,8 @@ struct City {
     for (int i = 0; i < 20; ++i) world->RunFixedStep();
   }
   ~City() {
-    world->RemoveModule(&module);
     world.reset();
+    ResetEngineState();
   }
 };
 
@@ -106,7 +109,7 @@ BENCHMARK(BM_Raycasts_OurLayer)->Unit(benchmark::kMillisecond);
 
 void BM_Raycasts_BulletDirect(benchmark::State& state) {
   City& c = TheCity();
-  btCollisionWorld& w = c.module.scene().world();
+  btCollisionWorld& w = c.module->scene().world();
   int hits = 0;
   for (auto _ : state) {
     for (int i = 0; i < kRays; ++i) {
@@ -125,7 +128,7 @@ BENCHMARK(BM_Raycasts_BulletDirect)->Unit(benchmark::kMillisecond);
 // Ratio of our ray casts to Bullet's, timed back to back in this run.
 void BM_RaycastRatio(benchmark::State& state) {
   City& c = TheCity();
-  btCollisionWorld& w = c.module.scene().world();
+  btCollisionWorld& w = c.module->scene().world();
   double ours = 0, direct = 0;
   for (auto _ : state) {
     auto t0 = std::chrono::steady_clock::now();

@@ -19,6 +19,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderModule.h"
+#include "engine/world/EngineState.h"
+#include "engine/world/WorldSetup.h"
 #include "engine/render/RenderSettings.h"
 
 using namespace engine;
@@ -121,14 +123,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: bench_render [--frames N] (N from 1 to 1000000)\n");
     return 2;
   }
+  ResetEngineState();
   World world;
-  RenderConfig cfg;
-  cfg.width = 1280;
-  cfg.height = 720;
-  cfg.headless = true;
-  cfg.vsync = false;
-  cfg.backend = RenderBackend::OpenGL;
-  RenderModule render(world, cfg);
+  WorldSetup setup;
+  setup.render = true;
+  setup.renderConfig.width = 1280;
+  setup.renderConfig.height = 720;
+  setup.renderConfig.headless = true;
+  setup.renderConfig.vsync = false;
+  setup.renderConfig.backend = RenderBackend::OpenGL;
+  RenderModule& render = *SetUpWorld(world, setup).render;
   if (!render.isGL()) {
     std::fprintf(stderr, "bench_render: no OpenGL context\n");
     return 1;

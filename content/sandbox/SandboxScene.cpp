@@ -22,7 +22,6 @@
 #include "engine/resources/Resources.h"
 #include "game/data/Data.h"
 #include "game/data/DataTypes.h"
-#include "game/startup/GameTypes.h"
 #include "game/data/Scripts.h"
 #include "game/data/GameDataTexts.h"
 
@@ -38,7 +37,6 @@ using namespace engine;
 void EnsureGameData() {
   if (!Data::Shared) GameDataTexts::Load();
   if (!Scripts::audioManager) Scripts::Initialize();
-  GameTypes::RegisterAll();
 }
 
 GameObject* Block(World& world, const char* name, Vector3 at, Vector3 size, const MaterialPtr& mat, int layer,

@@ -4,6 +4,17 @@
 
 namespace engine {
 
+void Application::Reset() {
+  isMobilePlatform = isWebPlatform = isEditor = runInBackground = false;
+  isFocused = true;
+  targetFrameRate = -1;
+  headless = false;
+  setCursor = nullptr;
+  cursorVisible = true;
+  cursorLocked = false;
+  openURL = nullptr;
+}
+
 void Application::Quit() {
   if (World* w = World::Current()) w->quitRequested = true;
 }

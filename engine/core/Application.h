@@ -26,6 +26,8 @@ struct Application {
   // Progress 0..1 of a scene's streamed data; everything ships with the program, so 1.
   static float GetStreamProgressForLevel(const std::string& name);
   static void SetCursor(bool visible, bool locked);
+  // Back to a fresh process: no platform flags, default frame rate, pointer shown, no hooks.
+  static void Reset();
 };
 
 }  // namespace engine

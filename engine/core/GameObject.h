@@ -38,6 +38,12 @@ class GameObject final : public Object {
     Attach(std::move(c));
     return raw;
   }
+  // A component made elsewhere (by a factory chosen by name), attached as AddComponent would.
+  Component* AddComponent(std::unique_ptr<Component> c) {
+    Component* raw = c.get();
+    Attach(std::move(c));
+    return raw;
+  }
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_)

@@ -85,7 +85,8 @@ World::~World() {
   sequences_.clear();
   while (!templates_.empty()) templates_.pop_back();
   modules_.clear();
-  ownedModules_.clear();
+  // The last module added goes first, so each module outlives those built on top of it.
+  while (!ownedModules_.empty()) ownedModules_.pop_back();
   if (current_ == this) current_ = previous_;
 }
 

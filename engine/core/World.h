@@ -81,6 +81,8 @@ class World {
   void AddModule(EngineModule* m) { modules_.push_back(m); }
   // The same, owned by the world: freed after every object is gone.
   EngineModule* AddOwnedModule(std::unique_ptr<EngineModule> m);
+  // Owned by the world but not added: for a module that joins the turns by itself.
+  void KeepModule(std::unique_ptr<EngineModule> m) { ownedModules_.push_back(std::move(m)); }
   template <class T>
   T* FindModule() const {
     for (EngineModule* m : modules_)

@@ -161,6 +161,7 @@ void CameraManager::Reset() {
   cameraList.clear();
   activeCamera.reset();
   activeCameraScript.reset();
+  initialized = false;
 }
 
 }  // namespace gorsan

@@ -5,24 +5,19 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "game/data/GenericFunctionsScript.h"
 #include "engine/core/World.h"
 #include "game/characters/Character.h"
 #include "game/data/Data.h"
 #include "game/data/GameData.h"
 #include "game/data/GenericFunctionsScript.h"
 #include "game/data/Loader.h"
+#include "game/data/TypeRegistry.h"
 
 namespace gorsan {
 
 using namespace engine;
 
 namespace {
-
-std::unordered_map<std::string, CharacterManager::KindFactory>& Kinds() {
-  static std::unordered_map<std::string, CharacterManager::KindFactory> kinds;
-  return kinds;
-}
 
 enum class Body { None, Hero, Enemy, Boss };
 
@@ -48,8 +43,7 @@ GameObject* EnsureHolder() {
 Character* BuildBody(const std::string& type, const std::string& kind, const std::string& path,
                      CONTROLLER controller, const std::shared_ptr<CharacterData>& data,
                      const SpawnData& spawnData) {
-  auto factory = Kinds().find(kind);
-  if (factory == Kinds().end() || !factory->second) {
+  if (!TypeRegistry::Find(kind)) {
     Debug::LogError("[CharacterManager] No character class for the kind " + kind + " (type " + type + ")");
     return nullptr;
   }
@@ -58,7 +52,7 @@ Character* BuildBody(const std::string& type, const std::string& kind, const std
     Debug::LogError("[CharacterManager] No object template Prefabs/" + path + " for the character " + type);
     return nullptr;
   }
-  Character* character = factory->second(body);
+  Character* character = TypeRegistry::AddComponent<Character>(body, kind);
   if (!character) {
     Debug::LogError("[CharacterManager] The kind " + kind + " made no character for " + type);
     Destroy(body);
@@ -158,12 +152,8 @@ void CharacterManager::AllowInputEnemies(bool aState) {
 void CharacterManager::Reset() {
   maximumAllowedCharacters = 250;
   characterHolder.reset();
+  spawnDataLookup = nullptr;
+  iconMaker = nullptr;
 }
-
-void CharacterManager::RegisterKind(const std::string& aKind, KindFactory aFactory) {
-  Kinds()[aKind] = std::move(aFactory);
-}
-
-bool CharacterManager::HasKind(const std::string& aKind) { return Kinds().count(aKind) != 0; }
 
 }  // namespace gorsan

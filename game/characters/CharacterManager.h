@@ -35,11 +35,6 @@ class CharacterManager {
   // Back to the state before Initialize (mission end, tests).
   static void Reset();
 
-  // The components of the three kinds are added through these, so the kinds ("Gorsan",
-  // "Enemy", "Boss") can be built after this manager. Each returns the added component.
-  using KindFactory = std::function<Character*(engine::GameObject*)>;
-  static void RegisterKind(const std::string& aKind, KindFactory aFactory);
-  static bool HasKind(const std::string& aKind);
   // Spawn data kept by the spawners for a spawn object; until they exist, the marker's own.
   using SpawnDataLookup = std::function<SpawnData(engine::GameObject*)>;
   static inline SpawnDataLookup spawnDataLookup;

@@ -3,24 +3,20 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
-#include "game/data/GenericFunctionsScript.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "game/characters/Character.h"
 #include "game/combat/DamageReceiver.h"
 #include "game/combat/effects/ImpactManager.h"
-#include "game/combat/projectiles/ApacheRocket.h"
-#include "game/combat/projectiles/Ballistic.h"
-#include "game/combat/projectiles/DefaultBullet.h"
 #include "game/combat/projectiles/Grenade.h"
-#include "game/combat/projectiles/Missile.h"
-#include "game/combat/projectiles/Rocket.h"
+#include "game/combat/projectiles/Projectile.h"
 #include "game/services/PoolManager.h"
 #include "game/data/Data.h"
 #include "game/data/GameData.h"
 #include "game/data/GenericFunctionsScript.h"
 #include "game/data/Loader.h"
+#include "game/data/TypeRegistry.h"
 
 namespace gorsan {
 
@@ -44,11 +40,13 @@ GameObject* Holder() {
   return ProjectileManager::projectileHolder.get();
 }
 
-template <class T>
-T* Attach(GameObject* body, const ProjectileData& data) {
-  T* p = body->AddComponent<T>();
-  p->Initialize(data);
-  return p;
+// The flying component of the type's class, initialised with the shot; a grenade also takes the aim.
+void AttachFlight(GameObject* body, const std::string& aClass, const ProjectileData& data, const HitData& aHitData) {
+  if (aClass.empty()) return;  // a body that never moves, as the data asks
+  engine::Component* flight = TypeRegistry::AddComponent(body, aClass);
+  if (auto* projectile = dynamic_cast<Projectile*>(flight)) projectile->Initialize(data);
+  else if (auto* grenade = dynamic_cast<Grenade*>(flight)) grenade->Initialize(data, aHitData);
+  else if (!flight) Debug::LogError("[ProjectileManager] No projectile class " + aClass);
 }
 
 }  // namespace
@@ -103,17 +101,7 @@ GameObject* ProjectileManager::AddProjectile(const std::string& aType, Vector3 a
     return nullptr;
   }
 
-  switch (KindOf(aType)) {
-    case KIND::DefaultBullet: Attach<DefaultBullet>(body, data); break;
-    case KIND::Missile: Attach<Missile>(body, data); break;
-    case KIND::F22Missile: Attach<F22Missile>(body, data); break;
-    case KIND::Rocket: Attach<Rocket>(body, data); break;
-    case KIND::ApacheRocket: Attach<ApacheRocket>(body, data); break;
-    case KIND::Shell: Attach<Shell>(body, data); break;
-    case KIND::Bomb: Attach<Bomb>(body, data); break;
-    case KIND::Grenade: body->AddComponent<Grenade>()->Initialize(data, aHitData); break;
-    case KIND::None: break;  // a body that never moves, as the data asks
-  }
+  AttachFlight(body, ClassOf(aType), data, aHitData);
   body->transform()->SetParent(Holder()->transform(), true);
   return body;
 }
@@ -161,29 +149,28 @@ HitData ProjectileManager::RayCastHitToHitData(const RaycastHit& aRayCastHit) {
   return hit;
 }
 
-void ProjectileManager::Reset() { projectileCounter = 0; }
-
-void ProjectileManager::Clear() {
+void ProjectileManager::Reset() {
   projectileCounter = 0;
   projectileLayer = Layers::Projectiles;
   projectileLayerMask = Layers::ProjectileMask;
   projectileHolder.reset();
 }
 
-ProjectileManager::KIND ProjectileManager::KindOf(const std::string& aType) {
-  static const std::unordered_map<std::string, KIND> kinds = {
-      {"DefaultBullet", KIND::DefaultBullet}, {"FiftyCaliber", KIND::DefaultBullet},
-      {"EnemyBullet", KIND::DefaultBullet},   {"Remington", KIND::DefaultBullet},
-      {"EnemyPellet", KIND::DefaultBullet},   {"EnemyRocket", KIND::Rocket},
-      {"DesertEagle", KIND::DefaultBullet},   {"Magnum", KIND::DefaultBullet},
-      {"AK47", KIND::DefaultBullet},          {"HelicopterBullet", KIND::DefaultBullet},
-      {"Missile", KIND::Missile},             {"F22Missile", KIND::F22Missile},
-      {"RpgRocket", KIND::Rocket},            {"TankShell", KIND::Rocket},
-      {"ApacheRocket", KIND::ApacheRocket},   {"Shell", KIND::Shell},
-      {"Bomb", KIND::Bomb},                   {"Grenade", KIND::Grenade},
+const std::string& ProjectileManager::ClassOf(const std::string& aType) {
+  static const std::unordered_map<std::string, std::string> classes = {
+      {"DefaultBullet", "DefaultBullet"}, {"FiftyCaliber", "DefaultBullet"},
+      {"EnemyBullet", "DefaultBullet"},   {"Remington", "DefaultBullet"},
+      {"EnemyPellet", "DefaultBullet"},   {"EnemyRocket", "Rocket"},
+      {"DesertEagle", "DefaultBullet"},   {"Magnum", "DefaultBullet"},
+      {"AK47", "DefaultBullet"},          {"HelicopterBullet", "DefaultBullet"},
+      {"Missile", "Missile"},             {"F22Missile", "F22Missile"},
+      {"RpgRocket", "Rocket"},            {"TankShell", "Rocket"},
+      {"ApacheRocket", "ApacheRocket"},   {"Shell", "Shell"},
+      {"Bomb", "Bomb"},                   {"Grenade", "Grenade"},
   };
-  auto it = kinds.find(aType);
-  return it == kinds.end() ? KIND::None : it->second;
+  static const std::string none;
+  auto it = classes.find(aType);
+  return it == classes.end() ? none : it->second;
 }
 
 }  // namespace gorsan

@@ -34,13 +34,12 @@ class ProjectileManager {
   static HitData RayCastHitToHitData(const engine::RaycastHit& aRayCastHit);
   // A fresh record filled from "Projectiles" -> aType; false when there is no such entry.
   static bool FillProjectileData(const std::string& aType, ProjectileData& aProjectileData);
+  // Back to the state before Initialize (mission end, the process reset).
   static void Reset();
-  // Back to the state before Initialize (tests).
-  static void Clear();
 
-  // Which component flies a type ("DefaultBullet", "RpgRocket" -> Rocket, ...); built on first use.
-  enum class KIND { None, DefaultBullet, Missile, F22Missile, Rocket, ApacheRocket, Shell, Bomb, Grenade };
-  static KIND KindOf(const std::string& aType);
+  // The registered class that flies a type ("DefaultBullet", "RpgRocket" -> "Rocket", ...);
+  // empty for a type whose body never moves.
+  static const std::string& ClassOf(const std::string& aType);
 };
 
 }  // namespace gorsan

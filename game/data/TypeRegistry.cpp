@@ -2,15 +2,17 @@
 
 namespace gorsan {
 
-std::unordered_map<std::string, TypeRegistry::Entry>& TypeRegistry::Table() {
-  static std::unordered_map<std::string, Entry> table;
+TypeRegistry::EntryTable& TypeRegistry::Table() {
+  static EntryTable table;
   return table;
 }
 
 const TypeRegistry::Entry* TypeRegistry::Find(std::string_view name) {
-  auto& t = Table();
-  auto it = t.find(std::string(name));
+  EntryTable& t = Table();
+  auto it = t.find(name);
   return it == t.end() ? nullptr : &it->second;
 }
+
+void TypeRegistry::Reset() { Table().clear(); }
 
 }  // namespace gorsan

@@ -82,6 +82,22 @@ void MissionManager::InitializeManagers() {
   };
 }
 
+void MissionManager::ResetManagers() {
+  EnemyLinks::Reset();
+  WeaponManager::Reset();
+  AreaDamageManager::Reset();
+  ExplosionManager::Reset();
+  ImpactManager::Reset();
+  SpawnerManager::Destroy();
+  SpawnerManager::addVehicle = nullptr;
+  PickUpManager::Reset();
+  PickUpManager::pickupHolder.reset();
+  PickUpManager::pickUpMagnetActive = false;
+  ProjectileManager::Reset();
+  CharacterManager::Reset();
+  PoolManager::Reset();
+}
+
 void MissionManager::Reset() {
   missionHolder.reset();
   missionScript.reset();

@@ -38,6 +38,9 @@ class MissionManager {
   // The static managers of a level, in their fixed order (mission set-up, and scenes that play
   // without a mission).
   static void InitializeManagers();
+  // The other side of InitializeManagers: every manager it set up, in the reverse order, back to
+  // the state before (the process reset, and whatever ends a level's life).
+  static void ResetManagers();
   static void StartMission();
   static void MissionInput(bool state);
   static void ProcessTarget(const std::string& name) { ProcessTarget(name, 0); }

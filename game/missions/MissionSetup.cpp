@@ -12,7 +12,6 @@
 #include "game/missions/MissionManager.h"
 #include "game/data/Data.h"
 #include "game/data/GameData.h"
-#include "game/startup/GameTypes.h"
 #include "game/data/GenericFunctionsScript.h"
 #include "game/data/Scripts.h"
 
@@ -84,7 +83,6 @@ void MissionManager::SetupMission(int n) {
   EquipmentLinks::missionTime = [] { return missionData.time; };
 
   // Every kind and class by name is known before anything is built from the data.
-  GameTypes::RegisterAll();
   InitializeManagers();
   BuildUser();
   if (MissionLinks::initializeShopItems) MissionLinks::initializeShopItems();

@@ -69,10 +69,6 @@ void PoolManager::Reset() {
     const auto& pools = availablePools->Values();
     for (auto it = pools.rbegin(); it != pools.rend(); ++it) (*it)->Destroy();
   }
-  availablePools = std::make_shared<PoolDictionary>();
-}
-
-void PoolManager::Clear() {
   poolHolder.reset();
   availablePools.reset();
   poolVisualizer.reset();

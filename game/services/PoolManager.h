@@ -38,10 +38,9 @@ class PoolManager {
   static bool DoesPoolExist(const std::string& aName);
   static engine::GameObject* GetObjectFromPool(const std::string& aName);
   static void ReturnObjectToPool(const std::string& aName, engine::GameObject* aObject);
+  // Destroys the pools whose objects still live and goes back to the state before Initialize
+  // (mission end, the process reset; safe once the world is gone).
   static void Reset();
-
-  // Back to the state before the first Initialize (tests).
-  static void Clear();
 };
 
 }  // namespace gorsan

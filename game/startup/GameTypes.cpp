@@ -1,21 +1,16 @@
 #include "game/startup/GameTypes.h"
 
-#include "game/characters/EnemyTypes.h"
-#include "game/characters/GorsanTypes.h"
-#include "game/combat/CombatTypes.h"
+#include "game/characters/CharacterClasses.h"
+#include "game/combat/CombatClasses.h"
 #include "game/vehicles/VehicleClasses.h"
 
 namespace gorsan {
 
 void GameTypes::RegisterAll() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  // Subsystems add their Register...Types() calls here as they arrive.
-  RegisterCombatTypes();
-  RegisterHeroTypes();
-  gorsan::RegisterEnemyTypes();
-  gorsan::RegisterVehicleTypes();
+  // One line per subsystem that has classes named by the data.
+  RegisterCombatClasses();
+  RegisterCharacterClasses();
+  RegisterVehicleClasses();
 }
 
 }  // namespace gorsan

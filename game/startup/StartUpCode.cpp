@@ -8,7 +8,6 @@
 #include "game/data/Data.h"
 #include "game/data/GameData.h"
 #include "game/startup/GameDataStart.h"
-#include "game/startup/GameTypes.h"
 #include "game/startup/LevelScript.h"
 #include "game/data/Scripts.h"
 #include "game/data/UserData.h"
@@ -29,7 +28,6 @@ void StartUpCode::Awake() {
     return;
   }
   pRanOnce = true;
-  GameTypes::RegisterAll();
   gameObject()->dontDestroyOnLoad = true;
   std::vector<Data::NamedText> shared;
   for (const auto& [name, text] : sharedTexts) shared.push_back({name, text});

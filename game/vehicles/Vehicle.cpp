@@ -12,7 +12,7 @@
 #include "game/data/DicEntry.h"
 #include "game/data/GenericFunctionsScript.h"
 #include "game/camera/SceneObjectExtensions.h"
-#include "game/vehicles/VehicleClasses.h"
+#include "game/data/TypeRegistry.h"
 #include "game/vehicles/VehicleDamageEffect.h"
 #include "game/vehicles/VehicleLinks.h"
 #include "game/vehicles/VehicleManager.h"
@@ -48,12 +48,11 @@ void Vehicle::AddController(CONTROLLER aController) {
   }
   const std::string className =
       (vehicleData.type == VEHICLE_TYPES::Car ? std::string("Car") : vehicleData.prefab) + kind + "Controller";
-  const VehicleClasses::ControllerFactory* factory =
-      aController == CONTROLLER::Empty ? nullptr : VehicleClasses::FindController(className);
-  const bool found = factory != nullptr;
-  if (!factory) factory = VehicleClasses::FindController("EmptyVehicleController");
   VehicleInputController* made =
-      factory ? (*factory)(gameObject()) : gameObject()->AddComponent<EmptyVehicleController>();
+      aController == CONTROLLER::Empty ? nullptr
+                                       : TypeRegistry::AddComponent<VehicleInputController>(gameObject(), className);
+  const bool found = made != nullptr;
+  if (!made) made = gameObject()->AddComponent<EmptyVehicleController>();
   made->vehicle = this;
   made->Initialize();
   made->type = found ? kind : "Empty";

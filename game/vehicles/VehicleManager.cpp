@@ -15,7 +15,7 @@
 #include "game/data/Loader.h"
 #include "game/camera/SceneObjectExtensions.h"
 #include "game/vehicles/Vehicle.h"
-#include "game/vehicles/VehicleClasses.h"
+#include "game/data/TypeRegistry.h"
 #include "game/vehicles/VehicleLinks.h"
 #include "game/vehicles/VehicleWiring.h"
 
@@ -32,7 +32,6 @@ int VehicleManager::VehicleLayer() {
 }
 
 void VehicleManager::Initialize() {
-  RegisterVehicleTypes();
   vehicleCounter = 0;
   vehicles.clear();
   GameObject* holder = GameObject::Find("Vehicles");
@@ -53,12 +52,9 @@ bool VehicleManager::GetVehicleData(const std::string& aType, VehicleData& aData
 
 Vehicle* VehicleManager::AddVehicleComponent(GameObject* aObject, const VehicleData& aData, const std::string& aType) {
   const std::string className = aData.type == TYPES::Car ? std::string("Car") : aType;
-  const VehicleClasses::VehicleFactory* factory = VehicleClasses::FindVehicle(className);
-  if (!factory) {
-    Debug::LogWarning("[VehicleManager] No vehicle class " + className + " for " + aType);
-    return nullptr;
-  }
-  return (*factory)(aObject);
+  Vehicle* vehicle = TypeRegistry::AddComponent<Vehicle>(aObject, className);
+  if (!vehicle) Debug::LogWarning("[VehicleManager] No vehicle class " + className + " for " + aType);
+  return vehicle;
 }
 
 void VehicleManager::Register(GameObject* aObject, const std::string& aType, bool aCreateMapIcon) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/world/EngineState.h"
 #include "content/figures/HumanoidClips.h"
 #include "content/figures/HumanoidController.h"
 #include "content/figures/HumanoidSkeleton.h"
@@ -102,7 +103,7 @@ TEST_F(FigureTest, SidestepsAndBackwardsMoveTheFeetTheRightWay) {
 
 TEST_F(FigureTest, EveryDeathEndsLyingOnTheGroundAndStays) {
   for (int r = 1; r <= 4; ++r) {
-    gorsan_test::ResetEngineState();
+    engine::ResetEngineState();
     GameObject* body = GameObject::Create("Body" + std::to_string(r));
     BuildHumanoidSkeleton(body);
     auto* a = body->AddComponent<Animator>();

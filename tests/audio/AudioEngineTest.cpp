@@ -19,9 +19,17 @@ std::shared_ptr<AudioClip> ClipOf(float seconds, int rate = 1000) {
 
 class AudioLayer : public gorsan_test::WorldFixture {
  protected:
-  AudioModule audio{false};
-  AudioLayer() { world->AddModule(&audio); }
-  ~AudioLayer() override { world->RemoveModule(&audio); }
+  AudioLayer() : audio(*AddModules(Audio()).audio) {}
+  AudioModule& audio;
+
+ private:
+  static WorldSetup Audio() {
+    WorldSetup setup;
+    setup.audio = true;
+    return setup;
+  }
+
+ protected:
   AudioSource* NewSource(float seconds, bool loop = false) {
     auto* s = world->CreateObject("Speaker")->AddComponent<AudioSource>();
     s->clip = ClipOf(seconds);

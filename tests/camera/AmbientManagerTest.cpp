@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/camera/CameraContent.h"
 #include "engine/core/World.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -20,6 +21,7 @@ class AmbientTest : public gorsan_test::CameraFixture {
  protected:
   void SetUp() override {
     InitData();
+    content::RegisterCameraContent();  // the sky textures
     sunObject = world->CreateObject("SunLight");
     sun = sunObject->AddComponent<Light>();
     dome = world->CreateObject("Skybox_Prefab");

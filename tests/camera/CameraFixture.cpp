@@ -17,27 +17,12 @@ namespace gorsan_test {
 using namespace engine;
 
 CameraFixture::CameraFixture() {
-  physics = std::make_unique<PhysicsModule>();
-  world->AddModule(physics.get());
-  RenderSettings::Reset();
-  AmbientManager::Reset();
-  CameraManager::initialized = false;
-  CameraManager::cameraList.clear();
-  Application::isMobilePlatform = false;
-  Application::isWebPlatform = false;
+  engine::WorldSetup setup;
+  setup.physics = true;
+  AddModules(setup);
 }
 
-CameraFixture::~CameraFixture() {
-  CameraManager::Reset();
-  CameraManager::initialized = false;
-  world->RemoveModule(physics.get());
-  world.reset();
-  physics.reset();
-  AmbientManager::Reset();
-  RenderSettings::Reset();
-  Application::isMobilePlatform = false;
-  Application::isWebPlatform = false;
-}
+CameraFixture::~CameraFixture() = default;
 
 void CameraFixture::AddGameCamera(const std::string& globalsEdit) {
   InitData(globalsEdit);

@@ -21,7 +21,6 @@ class CameraFixture : public GameFixture {
   gorsan::CameraScript* rig() const;
   engine::GameObject* Box(const char* name, engine::Vector3 centre, engine::Vector3 size, int layer);
 
-  std::unique_ptr<engine::PhysicsModule> physics;
 };
 
 }  // namespace gorsan_test

@@ -31,16 +31,11 @@ bool StartsWith(const std::string& s, const std::string& prefix) { return s.rfin
 class CityMarkersTest : public WorldFixture {
  protected:
   CityMarkersTest() {
-    Layers::Reset();
-    physics = std::make_unique<PhysicsModule>();
-    world->AddModule(physics.get());
+    engine::WorldSetup setup;
+    setup.physics = true;
+    AddModules(setup);
     content::BuildCity(*world);
-    physics->SyncTransforms();
-  }
-  ~CityMarkersTest() override {
-    world->RemoveModule(physics.get());
-    world.reset();
-    physics.reset();
+    modules.physics->SyncTransforms();
   }
 
   Transform* Root(const std::string& name) const {
@@ -75,7 +70,6 @@ class CityMarkersTest : public WorldFixture {
     EXPECT_GT(box->size().x * box->size().y * box->size().z, 1.0f) << what;
   }
 
-  std::unique_ptr<PhysicsModule> physics;
 };
 
 TEST_F(CityMarkersTest, EveryBossMissionHasStagesFoundByTheActivePath) {

@@ -27,7 +27,8 @@
 #include "game/data/Data.h"
 #include "game/data/GameData.h"
 #include "game/data/Scripts.h"
-#include "tests/support/TestWorld.h"
+#include "game/data/TypeRegistry.h"
+#include "tests/support/GameWorld.h"
 
 namespace gorsan_test {
 
@@ -75,26 +76,12 @@ inline std::string ReadDataText(const std::string& name) {
   return ss.str();
 }
 
-inline void ResetCombatState() {
-  CharacterManager::Reset();
-  ProjectileManager::Clear();
-  ExplosionManager::Clear();
-  ImpactManager::Clear();
-  AreaDamageManager::Clear();
-  PoolManager::Clear();
-  CombatCamera::lastShakeIntensity = 0.0f;
-  Scripts::Reset();
-  Data::Reset();
-  GameData::Reset();
-}
-
-class CombatFixture : public WorldFixture {
+class CombatFixture : public GameWorldFixture {
  protected:
   CombatFixture() {
-    ResetCombatState();
-    engine::Physics::Reset();
-    engine::Layers::Reset();
-    world->AddModule(&physics);
+    engine::WorldSetup setup;
+    setup.physics = true;
+    AddModules(setup);
     engine::Resources::SetDataFolder(GORSAN_DEFAULT_DATA_DIR);
     // Only the combat texts: the other subsystems' texts are not this suite's business.
     std::vector<Data::NamedText> shared;
@@ -102,15 +89,10 @@ class CombatFixture : public WorldFixture {
       shared.push_back({std::string("Shared/") + part, ReadDataText(std::string("Shared/") + part)});
     Data::Initialize({"Globals", ReadDataText("Globals")}, shared);
     content::RegisterCombatContent(*world);
-    CharacterManager::RegisterKind("Enemy", [](engine::GameObject* go) -> Character* { return go->AddComponent<TestEnemy>(); });
+    // The suite's own stand-in for the enemy kind.
+    TypeRegistry::Register<engine::Component, TestEnemy>("Enemy");
   }
-  ~CombatFixture() override {
-    engine::Resources::UnloadAll();
-    world->RemoveModule(&physics);
-    world.reset();
-    ResetCombatState();
-    engine::Physics::Reset();
-  }
+  ~CombatFixture() override { engine::Resources::UnloadAll(); }
 
   // A standing target on a layer, with a capsule the rays can hit.
   engine::GameObject* Target(const char* name, engine::Vector3 at, int layer) {
@@ -135,8 +117,6 @@ class CombatFixture : public WorldFixture {
     return h;
   }
   void Frames(int n, float dt = 1.0f / 60.0f) { Step(n, dt); }
-
-  engine::PhysicsModule physics;
 };
 
 }  // namespace gorsan_test

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "engine/world/EngineState.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -157,10 +158,11 @@ TEST_F(Effects, VehicleIsSparedByItsOwnBlastButNotByAnothers) {
 }
 
 TEST(KnockBack, PushesUpAndAwayScaledByStrength) {
-  gorsan_test::ResetEngineState();
+  engine::ResetEngineState();
   World world;
-  PhysicsModule physics;
-  world.AddModule(&physics);
+  engine::WorldSetup setup;
+  setup.physics = true;
+  engine::SetUpWorld(world, setup);
   GameObject* go = world.CreateObject("Body");
   go->AddComponent<BoxCollider>();
   auto* body = go->AddComponent<Rigidbody>();
@@ -169,7 +171,6 @@ TEST(KnockBack, PushesUpAndAwayScaledByStrength) {
   EXPECT_GT(body->velocity().x, 0.0f);
   EXPECT_GT(body->velocity().y, 0.0f);
   ImpactManager::ImpactForce(nullptr, {1, 0, 0}, 2.0f);
-  world.RemoveModule(&physics);
 }
 
 }  // namespace

@@ -36,46 +36,18 @@ namespace hero_test {
 using namespace engine;
 
 HeroFixture::HeroFixture() {
-  Layers::Reset();
-  Physics::Reset();
-  Input::Reset();
-  VirtualInput::Reset();
-  physics = std::make_unique<PhysicsModule>();
-  world->AddModule(physics.get());
-  AnimationModule::Of(*world);
+  engine::WorldSetup setup;
+  setup.physics = setup.animation = true;
+  AddModules(setup);
   const char* src = std::getenv("GORSAN_SOURCE_DIR");
   Resources::SetDataFolder(std::string(src ? src : ".") + "/content/data");
   GameDataTexts::Load();
-  GameData::boughtShopItems.clear();
-  GameData::mobile = false;
-  GameData::godMode = false;
-  Data::pause = false;
   content::RegisterGameContent(*world);
-  GameTypes::RegisterAll();
   Scripts::Initialize();
   MissionManager::InitializeManagers();
 }
 
-HeroFixture::~HeroFixture() {
-  world->DestroyAllObjects();
-  world->RemoveModule(physics.get());
-  Scripts::Reset();
-  CameraManager::Reset();
-  CharacterManager::Reset();
-  ProjectileManager::Clear();
-  ExplosionManager::Clear();
-  ImpactManager::Clear();
-  AreaDamageManager::Clear();
-  PoolManager::Reset();
-  WeaponManager::Reset();
-  GorsanLinks::Reset();
-  EquipmentLinks::pickUpMagnetActive = false;
-  GameData::boughtShopItems.clear();
-  GameData::mobile = false;
-  Data::Reset();
-  Input::Reset();
-  VirtualInput::Reset();
-}
+HeroFixture::~HeroFixture() = default;
 
 void HeroFixture::Floor() {
   GameObject* floor = world->CreateObject("Floor");

@@ -4,13 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/physics/PhysicsModule.h"
 #include "game/characters/Gorsan.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/GameWorld.h"
 
 namespace hero_test {
 
-class HeroFixture : public gorsan_test::WorldFixture {
+class HeroFixture : public gorsan_test::GameWorldFixture {
  protected:
   HeroFixture();
   ~HeroFixture() override;
@@ -23,8 +22,6 @@ class HeroFixture : public gorsan_test::WorldFixture {
   void SetWeaponData(const std::string& aName, const std::string& aEntryText);
   // Runs frames of `dt` and also lets the weapon's timers see that frame time.
   void Frames(int n, float dt = 0.02f) { Step(n, dt); }
-
-  std::unique_ptr<engine::PhysicsModule> physics;
 };
 
 }  // namespace hero_test

@@ -8,16 +8,9 @@
 
 namespace gorsan_test {
 
-inline void ResetInput() {
-  engine::Input::Reset();
-  engine::InputMap::Reset();
-  engine::VirtualInput::Reset();
-}
-
 class InputFixture : public WorldFixture {
  protected:
-  InputFixture() { ResetInput(); }
-  ~InputFixture() override { ResetInput(); }
+  InputFixture() = default;
 
   // One frame by hand: the events, then the axes eased by dt.
   void Frame(std::initializer_list<engine::InputEvent> events, float dt = 0.1f) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/world/EngineState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -62,8 +63,7 @@ class RecordReplay : public gorsan_test::InputFixture {
   }
   void FreshWorld() {
     world.reset();
-    gorsan_test::ResetEngineState();
-    gorsan_test::ResetInput();
+    engine::ResetEngineState();
     world = std::make_unique<World>();
     GameObject::Create("echo")->AddComponent<Echo>();
   }

@@ -13,7 +13,7 @@
 #include "game/services/Options.h"
 #include "game/services/QLocalization.h"
 #include "game/services/QLocalize.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/GameWorld.h"
 
 using namespace gorsan;
 
@@ -21,14 +21,12 @@ using namespace engine;
 
 namespace {
 
-class Localization : public gorsan_test::WorldFixture {
+class Localization : public gorsan_test::GameWorldFixture {
  protected:
   Localization() {
-    QLocalization::Reset();
     const char* src = std::getenv("GORSAN_SOURCE_DIR");
     Resources::SetDataFolder(std::string(src ? src : ".") + "/content/data");
   }
-  ~Localization() override { QLocalization::Reset(); }
   using Table = std::vector<std::pair<std::string, std::string>>;
   Table Parse(std::string_view text) {
     Table t;

@@ -23,18 +23,11 @@ MissionFixture::MissionFixture() {
              ::testing::UnitTest::GetInstance()->current_test_info()->name());
   std::filesystem::remove_all(saveDir);
   SettingsStore::SetFolder(saveDir.string());
-  MissionManager::Reset();
   GameData::CopyFromGlobalsToGameData();
   GameData::mobile = false;
 }
 
 MissionFixture::~MissionFixture() {
-  MissionManager::Reset();
-  gorsan::SpawnerManager::Reset();
-  gorsan::SpawnerManager::addVehicle = nullptr;
-  gorsan::PickUpManager::Reset();
-  MissionLinks::Reset();
-  GameData::Reset();
   SettingsStore::Unload();
   std::filesystem::remove_all(saveDir);
 }

@@ -1,3 +1,4 @@
+#include "engine/world/EngineState.h"
 #include "tests/physics/PhysicsFixture.h"
 
 using namespace engine;
@@ -134,7 +135,7 @@ TEST_F(Bodies, IgnoredLayersDoNotCollide) {
 }
 
 TEST(PhysicsWithoutModule, ComponentsDoNothingAndLogOnce) {
-  gorsan_test::ResetEngineState();
+  engine::ResetEngineState();
   Physics::Reset();
   LogCapture log;
   World w;

@@ -44,9 +44,7 @@ TEST_F(Character, ClimbsWalkableSlopesAndIsStoppedBySteepOnes) {
     float y = cc->transform()->position().y;
     if (c.climbs) EXPECT_GT(y, 1.0f) << c.slope;
     else EXPECT_LT(y, 0.45f) << c.slope;
-    world.reset();
-    world = std::make_unique<World>();
-    world->AddModule(&module);
+    FreshWorld();
   }
 }
 

@@ -14,15 +14,12 @@ namespace gorsan_test {
 
 class PhysicsFixture : public WorldFixture {
  protected:
-  PhysicsFixture() {
-    engine::Physics::Reset();
-    engine::Layers::Reset();
-    world->AddModule(&module);
-  }
-  ~PhysicsFixture() override {
-    world->RemoveModule(&module);
+  PhysicsFixture() { Physics(); }
+  // A new empty world with its physics in place of the old one.
+  void FreshWorld() {
     world.reset();
-    engine::Physics::Reset();
+    world = std::make_unique<engine::World>();
+    Physics();
   }
   engine::GameObject* Box(engine::Vector3 pos, engine::Vector3 size, int layer = 0,
                           engine::Vector3 euler = engine::Vector3(0)) {
@@ -41,7 +38,13 @@ class PhysicsFixture : public WorldFixture {
   void Fixed(int steps) {
     for (int i = 0; i < steps; ++i) world->RunFixedStep();
   }
-  engine::PhysicsModule module;
+
+ private:
+  void Physics() {
+    engine::WorldSetup setup;
+    setup.physics = true;
+    AddModules(setup);
+  }
 };
 
 }  // namespace gorsan_test

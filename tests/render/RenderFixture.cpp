@@ -12,19 +12,8 @@
 namespace render_test {
 using namespace engine;
 
-void ResetRenderState() {
-  RenderSettings::Reset();
-  QualitySettings::Reset();
-  Screen::Reset();
-}
-
-RenderFixture::RenderFixture() { ResetRenderState(); }
-
-RenderFixture::~RenderFixture() {
-  render.reset();  // the module leaves the world before the world goes
-  world.reset();
-  ResetRenderState();
-}
+RenderFixture::RenderFixture() = default;
+RenderFixture::~RenderFixture() = default;
 
 // The GL driver stays loaded for the whole run: its own leftovers at exit then carry its
 // library name, which the leak suppressions match (an unloaded driver shows no name).
@@ -37,12 +26,13 @@ static void KeepGLDriverLoaded() {
 
 bool RenderFixture::MakeModule(bool gl, int w, int h) {
   if (gl) KeepGLDriverLoaded();
-  RenderConfig c;
-  c.width = w;
-  c.height = h;
-  c.headless = true;
-  c.backend = gl ? RenderBackend::OpenGL : RenderBackend::Null;
-  render = std::make_unique<RenderModule>(*world, c);
+  WorldSetup setup;
+  setup.render = true;
+  setup.renderConfig.width = w;
+  setup.renderConfig.height = h;
+  setup.renderConfig.headless = true;
+  setup.renderConfig.backend = gl ? RenderBackend::OpenGL : RenderBackend::Null;
+  render = SetUpWorld(*world, setup).render;
   return !gl || render->isGL();
 }
 

@@ -10,8 +10,6 @@
 
 namespace render_test {
 
-void ResetRenderState();
-
 class RenderFixture : public gorsan_test::WorldFixture {
  protected:
   RenderFixture();
@@ -23,7 +21,7 @@ class RenderFixture : public gorsan_test::WorldFixture {
   engine::Color Pixel(int x, int y) const;  // y from the top
   engine::Camera* MakeCamera(engine::Vector3 pos, engine::Vector3 lookAt);
 
-  std::unique_ptr<engine::RenderModule> render;
+  engine::RenderModule* render = nullptr;  // owned by the world
   std::vector<uint8_t> pixels;
   int width = 0, height = 0;
 };

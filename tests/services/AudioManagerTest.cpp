@@ -15,7 +15,7 @@
 #include "game/services/AudioManager.h"
 #include "game/data/Data.h"
 #include "game/data/GameData.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/GameWorld.h"
 
 using namespace gorsan;
 
@@ -43,14 +43,14 @@ std::string ReadFile(const std::string& path) {
   return s.str();
 }
 
-class AudioManagerTest : public gorsan_test::WorldFixture {
+class AudioManagerTest : public gorsan_test::GameWorldFixture {
  protected:
-  AudioModule audio{false};
   std::vector<std::string> requested;
 
   AudioManagerTest() {
-    world->AddModule(&audio);
-    Resources::Reset();
+    engine::WorldSetup setup;
+    setup.audio = true;
+    AddModules(setup);
     // One-second clips for every sound except those named "Missing...", named as the game's are.
     Resources::SetLoader<AudioClip>([this](const std::string& path) -> std::shared_ptr<AudioClip> {
       requested.push_back(path);
@@ -60,26 +60,15 @@ class AudioManagerTest : public gorsan_test::WorldFixture {
         if (name.rfind(folder, 0) == 0) name = name.substr(std::string(folder).size());
       return std::make_shared<AudioClip>(name, 1000, 1, std::vector<int16_t>(1000, 100));
     });
-    Data::Reset();
-    GameData::Reset();
     Data::Initialize(ReadFile(std::string(GORSAN_SOURCE_TREE) + "/content/data/Globals.txt"), kSharedText);
     store = std::filesystem::path(GORSAN_SERVICES_OUT) / "store";
     std::filesystem::create_directories(store);
     SettingsStore::SetFolder(store.string());
     SettingsStore::DeleteAll();
-    Input::Reset();
     manager = std::make_unique<AudioManager>();
     log.Clear();
   }
-  ~AudioManagerTest() override {
-    manager.reset();
-    AudioManager::audioObject.reset();
-    world->RemoveModule(&audio);
-    Resources::Reset();
-    Data::Reset();
-    GameData::Reset();
-    Input::Reset();
-  }
+  ~AudioManagerTest() override { manager.reset(); }
 
   GameObject* Carrier() { return world->CreateObject("Tank"); }
 

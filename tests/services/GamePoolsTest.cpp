@@ -4,23 +4,17 @@
 #include "content/prefabs/pools/PoolPrefabs.h"
 #include "engine/resources/Resources.h"
 #include "game/services/PoolManager.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/GameWorld.h"
 
 using namespace gorsan;
 
 namespace {
 
-class GamePools : public gorsan_test::WorldFixture {
+class GamePools : public gorsan_test::GameWorldFixture {
  protected:
   GamePools() {
-    engine::Resources::Reset();
-    PoolManager::Clear();
     content::RegisterPoolPrefabs();
     PoolManager::Initialize();
-  }
-  ~GamePools() override {
-    PoolManager::Clear();
-    engine::Resources::Reset();
   }
 };
 

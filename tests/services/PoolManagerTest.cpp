@@ -4,7 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "game/services/PoolManager.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/GameWorld.h"
 
 using namespace gorsan;
 
@@ -27,11 +27,9 @@ struct Extra final : Component {
   GORSAN_CLONEABLE(Extra)
 };
 
-class PoolTest : public gorsan_test::WorldFixture {
+class PoolTest : public gorsan_test::GameWorldFixture {
  protected:
   PoolTest() {
-    Resources::Reset();
-    PoolManager::Clear();
     Resources::RegisterTemplate("Prefabs/Effects/Spark_Prefab", [](GameObject* root) {
       root->AddComponent<MeshFilter>();
       root->AddComponent<MeshRenderer>();
@@ -40,10 +38,6 @@ class PoolTest : public gorsan_test::WorldFixture {
       child->AddComponent<Extra>();
     });
     PoolManager::Initialize();
-  }
-  ~PoolTest() override {
-    PoolManager::Clear();
-    Resources::Reset();
   }
 };
 

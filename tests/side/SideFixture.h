@@ -2,18 +2,15 @@
 // A world with physics and clean input for the side-scene tests.
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
-#include "game/side/common/SideScenes.h"
+#include "game/startup/ProcessState.h"
 #include "tests/physics/PhysicsFixture.h"
 
 namespace gorsan_test {
 
 class SideFixture : public PhysicsFixture {
  protected:
-  SideFixture() {
-    engine::Input::Reset();
-    gorsan::SideScenes::Reset();
-  }
-  ~SideFixture() override { engine::Input::Reset(); }
+  SideFixture() { gorsan::ResetGameState(); }
+  ~SideFixture() override { gorsan::ResetGameState(); }
 
   // The next frame sees `key` going down (or up).
   static void Key(engine::KeyCode key, bool down) {

@@ -108,12 +108,17 @@ namespace {
 
 class GroundProbe : public gorsan_test::WorldFixture {
  protected:
-  GroundProbe() { world->AddModule(&physics); }
-  ~GroundProbe() override {
-    world->DestroyAllObjects();
-    world->RemoveModule(&physics);
+  GroundProbe() : physics(*AddModules(Physics()).physics) {}
+  engine::PhysicsModule& physics;
+
+ private:
+  static engine::WorldSetup Physics() {
+    engine::WorldSetup setup;
+    setup.physics = true;
+    return setup;
   }
-  engine::PhysicsModule physics;
+
+ protected:
 };
 
 TEST_F(GroundProbe, ParentBelowIsWhatARayStraightDownHits) {

@@ -9,23 +9,14 @@
 #include "game/data/Data.h"
 #include "game/data/GameData.h"
 #include "game/data/Scripts.h"
-#include "game/startup/StartUpCode.h"
+#include "game/startup/ProcessState.h"
 #include "game/data/GameDataTexts.h"
 
 using namespace gorsan;
 
 namespace gorsan_test {
 
-void ResetGameState() {
-  Scripts::Reset();
-  Data::Reset();
-  GameData::Reset();
-  MissionManager::Reset();
-  StartUpCode::pRanOnce = false;
-}
-
 GameFixture::GameFixture() {
-  ResetGameState();
   engine::Resources::SetDataFolder(GORSAN_DEFAULT_DATA_DIR);
   saveDir = std::filesystem::temp_directory_path() /
             ("gorsan-test-" + std::to_string(::getpid()) + "-" +
@@ -36,8 +27,7 @@ GameFixture::GameFixture() {
 
 GameFixture::~GameFixture() {
   world.reset();
-  ResetGameState();
-  engine::SettingsStore::Unload();
+  ResetProcessState();
   std::filesystem::remove_all(saveDir);
 }
 

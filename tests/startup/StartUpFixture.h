@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/support/TestWorld.h"
+#include "tests/support/GameWorld.h"
 
 namespace gorsan_test {
 
-class GameFixture : public WorldFixture {
+class GameFixture : public GameWorldFixture {
  protected:
   GameFixture();
   ~GameFixture() override;
@@ -16,6 +16,5 @@ class GameFixture : public WorldFixture {
   std::filesystem::path saveDir;
 };
 
-void ResetGameState();
 
 }  // namespace gorsan_test

@@ -5,6 +5,7 @@
 #include "game/data/Data.h"
 #include "game/data/GameData.h"
 #include "game/data/UserData.h"
+#include "game/startup/ProcessState.h"
 #include "tests/startup/StartUpFixture.h"
 
 using namespace gorsan;
@@ -18,7 +19,7 @@ class SavedData : public gorsan_test::GameFixture {
   // As a new launch: the shipped texts, then the save.
   void Relaunch(const std::string& edit = "") {
     SettingsStore::Unload();
-    gorsan_test::ResetGameState();
+    ResetGameState();
     InitData(edit);
     UserData::Load();
   }

@@ -1,24 +1,18 @@
 #include "tests/support/TestWorld.h"
 
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
+#include "engine/world/EngineState.h"
 
 namespace gorsan_test {
 
-void ResetEngineState() {
-  engine::Time::Reset();
-  engine::Random::InitState(12345);
-  engine::Debug::SetConsole(false);
-}
-
 WorldFixture::WorldFixture() {
-  ResetEngineState();
+  engine::ResetEngineState();
+  engine::Debug::SetConsole(false);
   world = std::make_unique<engine::World>();
 }
 
 WorldFixture::~WorldFixture() {
   world.reset();
-  engine::Time::Reset();
+  engine::ResetEngineState();
 }
 
 void WorldFixture::Step(int frames, float dt) {

@@ -6,10 +6,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/world/WorldSetup.h"
 
 namespace gorsan_test {
 
-// Resets the engine's process state (time, random, log sinks) and owns a world.
+// Resets the engine's process state and owns a world; a fixture that wants modules asks for
+// them with AddModules (the engine's one set-up, in frame order).
 class WorldFixture : public ::testing::Test {
  protected:
   WorldFixture();
@@ -17,11 +19,14 @@ class WorldFixture : public ::testing::Test {
 
   // Runs `frames` frames of `dt` seconds each.
   void Step(int frames = 1, float dt = 0.02f);
+  const engine::WorldModules& AddModules(const engine::WorldSetup& aSetup) {
+    modules = engine::SetUpWorld(*world, aSetup);
+    return modules;
+  }
 
   std::unique_ptr<engine::World> world;
+  engine::WorldModules modules;
   engine::LogCapture log;
 };
-
-void ResetEngineState();
 
 }  // namespace gorsan_test

@@ -14,18 +14,9 @@ namespace gorsan_test {
 
 class UIFixture : public InputFixture {
  protected:
-  UIFixture() {
-    engine::Canvas::SetScreenSize(1280, 720);
-    input.SetScreenSize(1280, 720);
-    world->AddModule(&input);
-    world->AddModule(&ui);
+  UIFixture() : input(*AddModules(InputAndUI()).input), ui(*modules.ui) {
     canvasObject = engine::GameObject::Create("Canvas");
     canvas = canvasObject->AddComponent<engine::Canvas>();
-  }
-  ~UIFixture() override {
-    world->RemoveModule(&ui);
-    world->RemoveModule(&input);
-    world.reset();
   }
 
   // A rect centred at (x, y) canvas units from the bottom-left, w by h.
@@ -53,8 +44,19 @@ class UIFixture : public InputFixture {
     return e;
   }
 
-  engine::InputModule input;
-  engine::UIModule ui;
+  engine::InputModule& input;
+  engine::UIModule& ui;
+
+ private:
+  static engine::WorldSetup InputAndUI() {
+    engine::WorldSetup setup;
+    setup.input = setup.ui = true;
+    setup.renderConfig.width = 1280;
+    setup.renderConfig.height = 720;
+    return setup;
+  }
+
+ protected:
   engine::GameObject* canvasObject = nullptr;
   engine::Canvas* canvas = nullptr;
 };

@@ -26,7 +26,6 @@
 #include "game/data/Loader.h"
 #include "game/data/Scripts.h"
 #include "game/data/GameDataTexts.h"
-#include "game/startup/GameTypes.h"
 #include "game/missions/MissionManager.h"
 
 using namespace gorsan;
@@ -61,7 +60,6 @@ SpawnData Facing(Vector3 at, float yaw) {
 void BuildCombatDemoScene(World& world) {
   if (!GameDataTexts::EnsureLoaded()) return;
   if (!Scripts::audioManager) Scripts::Initialize();
-  GameTypes::RegisterAll();
 
   MissionManager::InitializeManagers();
 

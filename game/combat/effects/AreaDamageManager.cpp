@@ -60,9 +60,7 @@ void AreaDamageManager::AreaDamage(const ProjectileData& aProjectileData, const 
   }
 }
 
-void AreaDamageManager::Reset() { areaDamageCounter = 0; }
-
-void AreaDamageManager::Clear() {
+void AreaDamageManager::Reset() {
   areaDamageCounter = 0;
   areaDamageHolder.reset();
   areaDamageDebug = false;

@@ -22,8 +22,8 @@ class AreaDamageManager {
                                            engine::GameObject* aSender = nullptr);
   // One touch of aHitData.gameObject, by its layer.
   static void AreaDamage(const ProjectileData& aProjectileData, const HitData& aHitData);
+  // Back to the state before Initialize (mission end, the process reset).
   static void Reset();
-  static void Clear();
 };
 
 }  // namespace gorsan

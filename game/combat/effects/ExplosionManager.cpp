@@ -65,9 +65,7 @@ GameObject* ExplosionManager::AddExplosion(const std::string& anExplosion, Vecto
   return effect;
 }
 
-void ExplosionManager::Reset() { explosionCounter = 0; }
-
-void ExplosionManager::Clear() {
+void ExplosionManager::Reset() {
   explosionCounter = 0;
   explosionHolder.reset();
 }

@@ -18,8 +18,8 @@ class ExplosionManager {
                                           bool aDelete = true);
   // (1 - min(1, distance / range)) * shake; no shake for a range of 0 or less.
   static float ShakeAtDistance(float aDistance, float aRange, float aShake);
+  // Back to the state before Initialize (mission end, the process reset).
   static void Reset();
-  static void Clear();
 };
 
 }  // namespace gorsan

@@ -49,9 +49,7 @@ void ImpactManager::ImpactForce(Rigidbody* aRigidBody, Vector3 aDirection, float
   aRigidBody->AddTorque((Quat::AngleAxis(angle, Vec3::up) * aDirection) * 1000.0f);
 }
 
-void ImpactManager::Reset() { impactCounter = 0; }
-
-void ImpactManager::Clear() {
+void ImpactManager::Reset() {
   impactCounter = 0;
   impactHolder.reset();
 }

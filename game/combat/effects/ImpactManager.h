@@ -23,8 +23,8 @@ class ImpactManager {
   static engine::GameObject* AddImpact(const std::string& anImpact, const HitData& aHitData,
                                        bool aDelete = true);
   static void ImpactForce(engine::Rigidbody* aRigidBody, engine::Vector3 aDirection, float aStrength);
+  // Back to the state before Initialize (mission end, the process reset).
   static void Reset();
-  static void Clear();
 };
 
 }  // namespace gorsan

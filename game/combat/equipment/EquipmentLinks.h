@@ -12,6 +12,12 @@ struct EquipmentLinks {
   static inline std::function<void(bool)> setPickUpMagnet;
   // Until the pick-ups exist the magnet state is kept here too.
   static inline bool pickUpMagnetActive = false;
+
+  static void Reset() {
+    missionTime = nullptr;
+    setPickUpMagnet = nullptr;
+    pickUpMagnetActive = false;
+  }
 };
 
 }  // namespace gorsan

@@ -1,0 +1,60 @@
+#include "game/startup/ProcessState.h"
+
+#include "engine/world/EngineState.h"
+#include "game/camera/AmbientManager.h"
+#include "game/camera/CameraManager.h"
+#include "game/characters/GorsanLinks.h"
+#include "game/combat/CameraShake.h"
+#include "game/combat/equipment/EquipmentLinks.h"
+#include "game/data/Data.h"
+#include "game/data/GameData.h"
+#include "game/data/Scripts.h"
+#include "game/data/TypeRegistry.h"
+#include "game/interface/MobileJoystick.h"
+#include "game/missions/MissionLinks.h"
+#include "game/missions/MissionManager.h"
+#include "game/services/AudioManager.h"
+#include "game/services/Options.h"
+#include "game/services/QLocalization.h"
+#include "game/side/common/SideScenes.h"
+#include "game/side/platform/LayersManager.h"
+#include "game/startup/GameTypes.h"
+#include "game/startup/LevelScript.h"
+#include "game/startup/StartUpCode.h"
+
+namespace gorsan {
+
+void ResetProcessState(uint64_t seed) {
+  engine::ResetEngineState(seed);
+  ResetGameState();
+}
+
+void ResetGameState() {
+  // Services first: they may still hold scene references of what follows.
+  Scripts::Reset();
+  AudioManager::audioObject.reset();
+  MissionManager::ResetManagers();
+  MissionManager::Reset();
+  MissionLinks::Reset();
+  CameraManager::Reset();
+  AmbientManager::Reset();
+  CombatCamera::lastShakeIntensity = 0.0f;
+  GorsanLinks::Reset();
+  EquipmentLinks::Reset();
+  Options::setPostProcessingEffects = nullptr;
+  Options::setCullingDistances = nullptr;
+  MobileJoystick::heroInVehicle = nullptr;
+  MobileJoystick::updateCameraSettings = nullptr;
+  QLocalization::Reset();
+  Data::Reset();
+  GameData::Reset();
+  LevelScript::directMission = 0;
+  StartUpCode::pRanOnce = false;
+  SideScenes::Reset();
+  LayersManager::Reset();
+  // The registry holds only the game's own classes again.
+  TypeRegistry::Reset();
+  GameTypes::RegisterAll();
+}
+
+}  // namespace gorsan
