@@ -16,13 +16,7 @@ namespace {
 using namespace engine;
 using namespace gorsan;
 
-class AutoplayTest : public HeroFixture {
- protected:
-  ~AutoplayTest() override {
-    gorsan::MissionManager::Reset();
-    gorsan::EnemyLinks::Reset();
-  }
-};
+class AutoplayTest : public HeroFixture {};
 
 TEST_F(AutoplayTest, TheBotClearsAGroupOfEnemiesWithThePlayersControls) {
   Floor();

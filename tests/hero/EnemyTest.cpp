@@ -38,7 +38,6 @@ class EnemyTest : public HeroFixture {
     // The targets come from the mission layer as set up by the fixture; kills come here.
     EnemyLinks::processTarget = [this](const std::string& type, int score) { kills.push_back({type, score}); };
   }
-  ~EnemyTest() override { EnemyLinks::Reset(); }
 
   // The AI entry every test enemy reads: home 50, attack 10, turning at once.
   void UseAI(const std::string& entry = "[#homeRadius:50.0,#attackRadius:10.0,#aimTime:0.5,#turnSpeed:0.0]") {

@@ -28,7 +28,6 @@ namespace {
 class StartUpFlow : public gorsan_test::GameFixture {
  protected:
   StartUpFlow() {
-    Input::Reset();
     content::RegisterGameSounds();
     InitData();
     Scripts::Initialize();
@@ -41,11 +40,7 @@ class StartUpFlow : public gorsan_test::GameFixture {
     startUpCode->globalsText = globals.text;
     for (const Data::NamedText& part : GameDataTexts::SharedParts()) startUpCode->sharedTexts.emplace_back(part.name, part.text);
   }
-  ~StartUpFlow() override {
-    Input::Reset();
-    Application::isMobilePlatform = false;
-    Application::SetCursor(true, false);
-  }
+  ~StartUpFlow() override { Application::SetCursor(true, false); }
   void ReleaseKey(KeyCode k) {
     Input::BeginFrame();
     InputEvent down;
