@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "game/side/common/ObjectAnimator.h"
 #include "game/side/common/ScreenFade.h"
+#include "game/side/common/SideScenes.h"
 #include "game/side/hub/Boat.h"
 #include "game/side/hub/CarPath.h"
 #include "game/side/hub/CityManager.h"

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "engine/resources/SettingsStore.h"
+#include "game/startup/ProcessState.h"
 #include "game/missions/MissionManager.h"
 #include "game/data/Data.h"
 #include "game/data/GameData.h"
@@ -53,7 +54,7 @@ class CorruptSaves : public gorsan_test::GameFixture {
   }
   void Relaunch() {
     SettingsStore::Unload();
-    gorsan_test::ResetGameState();
+    gorsan::ResetGameState();
     InitData();
     UserData::Load();
     MissionManager::LoadMissionProgress(GameData::missionProgress);
@@ -221,7 +222,7 @@ TEST_F(CorruptSaves, EachIsReadAsFarAsItGoesAndNothingIsLost) {
     SCOPED_TRACE(c.name);
     SettingsStore::Unload();
     fs::remove_all(saveDir);
-    gorsan_test::ResetGameState();
+    gorsan::ResetGameState();
     SaveProgress();
     const std::string saved = SettingsStore::GetString("Save");
     c.spoil(*this, saved);
