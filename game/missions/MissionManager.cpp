@@ -83,6 +83,13 @@ void MissionManager::InitializeManagers() {
 }
 
 void MissionManager::ResetManagers() {
+  VehicleLinks::Reset();
+  MissionLinks::registerVehicles = nullptr;
+  MissionLinks::setVehiclesActive = nullptr;
+  MissionLinks::resetVehicles = nullptr;
+  VehicleManager::Reset();
+  VehicleManager::vehicleHolder.reset();
+  VehicleManager::vehicleCounter = 0;
   EnemyLinks::Reset();
   WeaponManager::Reset();
   AreaDamageManager::Reset();

@@ -21,6 +21,7 @@
 #include "game/startup/GameTypes.h"
 #include "game/startup/LevelScript.h"
 #include "game/startup/StartUpCode.h"
+#include "game/vehicles/traffic/TrafficGrid.h"
 
 namespace gorsan {
 
@@ -51,6 +52,7 @@ void ResetGameState() {
   LevelScript::directMission = 0;
   StartUpCode::pRanOnce = false;
   SideScenes::Reset();
+  TrafficGrid::Reset();
   LayersManager::Reset();
   // The registry holds only the game's own classes again.
   TypeRegistry::Reset();

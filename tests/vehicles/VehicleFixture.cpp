@@ -23,7 +23,6 @@
 #include "game/data/Data.h"
 #include "game/data/GameData.h"
 #include "game/data/GameDataTexts.h"
-#include "game/startup/GameTypes.h"
 #include "game/data/Scripts.h"
 #include "game/data/TextLoader.h"
 #include "game/vehicles/VehicleLinks.h"
@@ -36,47 +35,21 @@ using namespace engine;
 using namespace gorsan;
 
 VehicleFixture::VehicleFixture() {
-  Layers::Reset();
-  Physics::Reset();
-  Input::Reset();
-  VirtualInput::Reset();
-  physics = std::make_unique<PhysicsModule>();
-  world->AddModule(physics.get());
+  engine::WorldSetup setup;
+  setup.physics = true;
+  AddModules(setup);
   const char* src = std::getenv("GORSAN_SOURCE_DIR");
   Resources::SetDataFolder(std::string(src ? src : ".") + "/content/data");
   GameDataTexts::Load();
-  GameData::mobile = false;
   GameData::createVehicles = true;
-  Data::pause = false;
   content::RegisterGameContent(*world);
-  GameTypes::RegisterAll();
   Scripts::Initialize();
   CameraManager::Initialize();
   CameraManager::AddCamera();
   MissionManager::InitializeManagers();
 }
 
-VehicleFixture::~VehicleFixture() {
-  world->DestroyAllObjects();
-  world->RemoveModule(physics.get());
-  Scripts::Reset();
-  CameraManager::Reset();
-  CharacterManager::Reset();
-  VehicleManager::Reset();
-  VehicleLinks::Reset();
-  TrafficGrid::Reset();
-  ProjectileManager::Clear();
-  ExplosionManager::Clear();
-  ImpactManager::Clear();
-  AreaDamageManager::Clear();
-  PoolManager::Reset();
-  WeaponManager::Reset();
-  GorsanLinks::Reset();
-  GameData::mobile = false;
-  Data::Reset();
-  Input::Reset();
-  VirtualInput::Reset();
-}
+VehicleFixture::~VehicleFixture() = default;
 
 GameObject* VehicleFixture::Floor() {
   GameObject* floor = world->CreateObject("Floor");

@@ -4,14 +4,13 @@
 #include <memory>
 #include <string>
 
-#include "engine/physics/PhysicsModule.h"
 #include "game/vehicles/Vehicle.h"
 #include "game/vehicles/cars/Car.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/GameWorld.h"
 
 namespace vehicles_test {
 
-class VehicleFixture : public gorsan_test::WorldFixture {
+class VehicleFixture : public gorsan_test::GameWorldFixture {
  protected:
   VehicleFixture();
   ~VehicleFixture() override;
@@ -29,7 +28,6 @@ class VehicleFixture : public gorsan_test::WorldFixture {
   // An entry added to (or replacing one in) a shared dictionary, from its data text.
   void SetSharedEntry(const std::string& aDictionary, const std::string& aName, const std::string& aEntryText);
 
-  std::unique_ptr<engine::PhysicsModule> physics;
 };
 
 }  // namespace vehicles_test
