@@ -4,7 +4,7 @@
 #include "engine/math/Math.h"
 #include "game/characters/CharacterEnemyData.h"
 #include "game/characters/CharacterInputController.h"
-#include "game/missions/TargetData.h"
+#include "game/data/TargetData.h"
 
 namespace gorsan {
 

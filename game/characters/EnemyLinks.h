@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/math/Math.h"
-#include "game/missions/TargetData.h"
+#include "game/data/TargetData.h"
 
 namespace engine {
 class GameObject;

@@ -3,7 +3,7 @@
 // from an asking object. Read by the AI, spawners and pick-ups every frame.
 #include "engine/core/GameObject.h"
 #include "engine/math/Math.h"
-#include "game/missions/TargetData.h"
+#include "game/data/TargetData.h"
 
 namespace gorsan {
 
