@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Checks that the game's folders include each other only downwards:
 #   data < services < camera < combat, characters < vehicles < missions < interface < startup
-# with side (the arcade scenes) on the engine alone and ads on the data. Prints every include
+# with side (the arcade scenes) on the engine alone and ads beside camera. Prints every include
 # that points up and exits non-zero when there is one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The level of each folder; a folder may include its own level and any lower one.
 declare -A level=([data]=0 [services]=1 [camera]=2 [combat]=3 [characters]=3 [vehicles]=4 [missions]=5
-                  [interface]=6 [ads]=1 [side]=0 [startup]=7)
+                  [interface]=6 [ads]=2 [side]=0 [startup]=7)
 status=0
 for dir in game/*/; do
   from=$(basename "$dir")
@@ -19,7 +19,6 @@ for dir in game/*/; do
     if [ "$from" = side ] || [ "$from" = data ]; then ok=0      # nothing of the game but itself
     elif [ -z "${level[$to]+x}" ] || [ "${level[$to]}" -gt "${level[$from]}" ]; then ok=0
     fi
-    if [ "$from" = ads ] && [ "$to" != data ]; then ok=0; fi
     if [ $ok = 0 ]; then echo "$file:$line: game/$from includes game/$to"; status=1; fi
   done < <(grep -rnE '#include "game/[a-z]+/' "$dir" --include=*.h --include=*.cpp || true)
 done

@@ -17,7 +17,6 @@
 #include "game/services/AudioManager.h"
 #include "game/data/Data.h"
 #include "game/data/GameDataTexts.h"
-#include "game/startup/GameTypes.h"
 #include "game/data/Scripts.h"
 #include "game/vehicles/Vehicle.h"
 #include "game/vehicles/VehicleLinks.h"
@@ -41,7 +40,6 @@ namespace {
 void BuildDrive(World& world, int trafficCars) {
   if (!Data::Shared) GameDataTexts::Load();
   if (!Scripts::audioManager) Scripts::Initialize();
-  GameTypes::RegisterAll();
   BuildCity(world);
   GameObject* spawn = world.CreateObject("DriveSpawn");
   // The hero turns a quarter left when he is built, so this faces him up the street.

@@ -1,6 +1,7 @@
 #include "game/startup/ProcessState.h"
 
 #include "engine/world/EngineState.h"
+#include "game/ads/AdsBackend.h"
 #include "game/camera/AmbientManager.h"
 #include "game/camera/CameraManager.h"
 #include "game/characters/GorsanLinks.h"
@@ -10,10 +11,12 @@
 #include "game/data/GameData.h"
 #include "game/data/Scripts.h"
 #include "game/data/TypeRegistry.h"
+#include "game/interface/InterfaceLinks.h"
 #include "game/interface/MobileJoystick.h"
 #include "game/missions/MissionLinks.h"
 #include "game/missions/MissionManager.h"
 #include "game/services/AudioManager.h"
+#include "game/services/EscapeKey.h"
 #include "game/services/Options.h"
 #include "game/services/QLocalization.h"
 #include "game/side/common/SideScenes.h"
@@ -47,6 +50,10 @@ void ResetGameState() {
   MobileJoystick::heroInVehicle = nullptr;
   MobileJoystick::updateCameraSettings = nullptr;
   QLocalization::Reset();
+  EscapeKey::Reset();
+  AdsBackend::Reset();
+  InterfaceLinks::startLevel = InterfaceLinks::pauseGame = InterfaceLinks::unPauseGame = nullptr;
+  InterfaceLinks::quitGame = InterfaceLinks::retryGame = nullptr;
   Data::Reset();
   GameData::Reset();
   LevelScript::directMission = 0;

@@ -23,7 +23,6 @@
 #include "game/services/PoolManager.h"
 #include "game/data/Data.h"
 #include "game/data/GameData.h"
-#include "game/startup/GameTypes.h"
 #include "game/data/Scripts.h"
 #include "game/data/TextLoader.h"
 #include "game/data/GameDataTexts.h"

@@ -22,35 +22,29 @@ namespace interface_test {
 
 using namespace engine;
 
-InterfaceFixture::InterfaceFixture() {
+namespace {
+engine::WorldSetup InputAndInterface() {
+  engine::WorldSetup setup;
+  setup.input = setup.ui = true;
+  setup.renderConfig.width = 1280;
+  setup.renderConfig.height = 720;
+  return setup;
+}
+}  // namespace
+
+InterfaceFixture::InterfaceFixture() : uiModule(*AddModules(InputAndInterface()).ui) {
   saveDir = std::filesystem::temp_directory_path() /
             ("gorsan-interface-" + std::to_string(::getpid()) + "-" +
              ::testing::UnitTest::GetInstance()->current_test_info()->name());
   std::filesystem::remove_all(saveDir);
   SettingsStore::SetFolder(saveDir.string());
-  Canvas::SetScreenSize(1280, 720);
-  input.SetScreenSize(1280, 720);
-  world->AddModule(&input);
-  world->AddModule(&uiModule);
-  MissionManager::Reset();
-  gorsan::AdsBackend::Reset();
   GameData::CopyFromGlobalsToGameData();
   GameData::mobile = false;
   GameData::skipGetReady = false;
-  LevelScript::directMission = 0;
   Languages::Init();
 }
 
 InterfaceFixture::~InterfaceFixture() {
-  world->DestroyAllObjects();
-  world->RemoveModule(&uiModule);
-  world->RemoveModule(&input);
-  MissionManager::Reset();
-  gorsan::MissionLinks::Reset();
-  gorsan::EscapeKey::Reset();
-  gorsan::AdsBackend::Reset();
-  GameData::Reset();
-  QLocalization::Reset();
   SettingsStore::Unload();
   std::filesystem::remove_all(saveDir);
 }

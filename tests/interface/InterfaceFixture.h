@@ -38,8 +38,7 @@ class InterfaceFixture : public hero_test::HeroFixture {
 
   gorsan::InterfaceScript* ui = nullptr;
   gorsan::GamePanel* hud = nullptr;
-  engine::InputModule input;
-  engine::UIModule uiModule;
+  engine::UIModule& uiModule;
   std::filesystem::path saveDir;
 };
 
