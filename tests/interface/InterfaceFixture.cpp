@@ -32,7 +32,8 @@ engine::WorldSetup InputAndInterface() {
 }
 }  // namespace
 
-InterfaceFixture::InterfaceFixture() : uiModule(*AddModules(InputAndInterface()).ui) {
+InterfaceFixture::InterfaceFixture()
+    : uiModule(*AddModules(InputAndInterface()).ui), input(*modules.input) {
   saveDir = std::filesystem::temp_directory_path() /
             ("gorsan-interface-" + std::to_string(::getpid()) + "-" +
              ::testing::UnitTest::GetInstance()->current_test_info()->name());

@@ -39,6 +39,7 @@ class InterfaceFixture : public hero_test::HeroFixture {
   gorsan::InterfaceScript* ui = nullptr;
   gorsan::GamePanel* hud = nullptr;
   engine::UIModule& uiModule;
+  engine::InputModule& input;
   std::filesystem::path saveDir;
 };
 
