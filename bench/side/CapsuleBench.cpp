@@ -17,6 +17,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsModule.h"
+#include "engine/world/WorldSetup.h"
+#include "game/startup/ProcessState.h"
 #include "game/side/platform/CustomController.h"
 #include "game/side/platform/LayersManager.h"
 
@@ -30,7 +32,6 @@ constexpr float kHeight = 1.8f;
 
 struct Course {
   std::unique_ptr<World> world = std::make_unique<World>();
-  PhysicsModule physics;
   CustomController* capsule = nullptr;
   CharacterMotor* motor = nullptr;
 
@@ -43,12 +44,10 @@ struct Course {
 
   Course() {
     Debug::SetConsole(false);
-    Time::Reset();
-    Physics::Reset();
-    Layers::Reset();
-    LayersManager::Reset();
-    Random::InitState(3);
-    world->AddModule(&physics);
+    gorsan::ResetProcessState(3);
+    WorldSetup setup;
+    setup.physics = true;
+    SetUpWorld(*world, setup);
     // The same yard twice, side by side, so each walker has its own copy.
     for (float ox : {-40.0f, 40.0f}) {
       Box({ox, -0.5f, 0}, {40, 1, 40});
