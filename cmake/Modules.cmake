@@ -24,6 +24,10 @@ endfunction()
 # gorsan_test(NAME LABEL SOURCES... LIBS libs...): one GoogleTest executable under CTest.
 function(gorsan_test name label)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  # A suite of the whole game gets the game's fixture base (the process reset around each world).
+  if("game" IN_LIST T_LIBS AND TARGET gorsan_game_test_support)
+    list(APPEND T_LIBS gorsan_game_test_support)
+  endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} gorsan_test_support GTest::gtest GTest::gtest_main)
   add_test(NAME ${name} COMMAND ${name})
