@@ -17,6 +17,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsModule.h"
+#include "engine/world/WorldSetup.h"
 #include "engine/resources/Resources.h"
 #include "game/camera/CameraManager.h"
 #include "game/characters/CharacterManager.h"
@@ -34,7 +35,7 @@
 #include "game/missions/PickUpManager.h"
 #include "game/missions/SpawnerManager.h"
 #include "game/services/PoolManager.h"
-#include "game/startup/GameTypes.h"
+#include "game/startup/ProcessState.h"
 #include "game/vehicles/VehicleManager.h"
 
 using namespace gorsan;
@@ -46,20 +47,18 @@ constexpr float kStep = 0.02f;
 
 struct MissionWorld {
   std::unique_ptr<World> world = std::make_unique<World>();
-  PhysicsModule physics;
 
   explicit MissionWorld(int enemies) {
     Debug::SetConsole(false);
-    Time::Reset();
-    Random::InitState(1);
-    world->AddModule(&physics);
-    AnimationModule::Of(*world);
+    ResetProcessState(1);
+    WorldSetup setup;
+    setup.physics = setup.animation = true;
+    SetUpWorld(*world, setup);
     Resources::SetDataFolder(std::string(GORSAN_SOURCE_TREE) + "/content/data");
     GameDataTexts::Load();
     GameData::CopyFromGlobalsToGameData();
     GameData::godMode = true;  // the fight goes on for as long as it is timed
     content::RegisterGameContent(*world);
-    GameTypes::RegisterAll();
     Scripts::Initialize();
     CameraManager::Initialize();
     CameraManager::AddCamera();
@@ -80,23 +79,8 @@ struct MissionWorld {
     for (int i = 0; i < 50; ++i) world->RunFrame(kStep);  // walk in, start shooting
   }
   ~MissionWorld() {
-    world->DestroyAllObjects();
-    world->RemoveModule(&physics);
-    MissionManager::Reset();
-    SpawnerManager::Reset();
-    PickUpManager::Reset();
-    CharacterManager::Reset();
-    VehicleManager::Reset();
-    ProjectileManager::Clear();
-    ExplosionManager::Clear();
-    ImpactManager::Clear();
-    AreaDamageManager::Clear();
-    PoolManager::Reset();
-    WeaponManager::Reset();
-    CameraManager::Reset();
-    Scripts::Reset();
-    Data::Reset();
-    GameData::Reset();
+    world.reset();
+    ResetProcessState();
   }
   int Living() const { return int(CharacterManager::characterHolder->transform()->childCount()) - 1; }
 };
