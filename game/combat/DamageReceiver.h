@@ -16,6 +16,8 @@ class DamageReceiver {
   virtual void Damage(const ProjectileData& aProjectileData, const HitData& aHitData) = 0;
   // The impact shown where a projectile hits it (from the receiver's own data); "None" for none.
   virtual std::string ImpactName() const { return "None"; }
+  // Destroyed outright, with no shot (a collapsing building kills what stands on it).
+  virtual void Kill() {}
 };
 
 }  // namespace gorsan

@@ -25,10 +25,6 @@ struct MissionLinks {
   static inline std::function<void(engine::GameObject* holder, bool aiControllers)> registerVehicles;
   static inline std::function<void(bool)> setVehiclesActive;
   static inline std::function<void()> resetVehicles;
-  // The destructibles: register the props below an object ("Dynamic", "Building").
-  static inline std::function<void(engine::GameObject* holder, const std::string& type,
-                                   const std::string& exclude, bool reparent)>
-      registerDestructibles;
   static inline std::function<void()> initializeShopItems;
   // Map.CreateMapIcon(object, name) for pick-ups.
   static inline std::function<void(engine::GameObject*, const std::string&)> createMapIcon;
@@ -42,7 +38,6 @@ struct MissionLinks {
     registerVehicles = nullptr;
     setVehiclesActive = nullptr;
     resetVehicles = nullptr;
-    registerDestructibles = nullptr;
     initializeShopItems = nullptr;
     createMapIcon = nullptr;
   }

@@ -7,6 +7,8 @@
 #include "game/missions/TargetManager.h"
 #include "game/characters/CharacterManager.h"
 #include "game/combat/ProjectileManager.h"
+#include "game/combat/destructibles/DestructibleLinks.h"
+#include "game/combat/destructibles/DestructibleManager.h"
 #include "game/combat/effects/AreaDamageManager.h"
 #include "game/combat/effects/ExplosionManager.h"
 #include "game/combat/effects/ImpactManager.h"
@@ -37,11 +39,11 @@ void MissionManager::LoadMissionProgress(const std::string& text) {
 
 void MissionManager::InitializeManagers() {
   Debug::Log("[MissionManager] InitalizeManagers()");
-  // Destructibles join this order when they arrive.
   PoolManager::Initialize();
   CharacterManager::Initialize();
   VehicleManager::Initialize();
   ProjectileManager::Initialize();
+  DestructibleManager::Initialize();
   PickUpManager::Initialize();
   SpawnerManager::Initialize();
   ImpactManager::Initialize();
@@ -61,6 +63,18 @@ void MissionManager::InitializeManagers() {
     PickUpManager::AddPickUps(position, list);
   };
   VehicleLinks::processTarget = [](const std::string& name, int score) { ProcessTarget(name, score); };
+  DestructibleLinks::processTarget = [](const std::string& name, int score) { ProcessTarget(name, score); };
+  DestructibleLinks::addSpawners = [](engine::Vector3 position, const std::vector<std::string>& names) {
+    std::vector<std::string> list = names;
+    SpawnerManager::AddSpawners(position, list);
+  };
+  DestructibleLinks::addPickUps = [](engine::Vector3 position, const std::vector<std::string>& names, float radius) {
+    std::vector<std::string> list = names;
+    PickUpManager::AddPickUps(position, list, radius);
+  };
+  DestructibleLinks::createMapIcon = [](engine::GameObject* object, const std::string& key) {
+    if (MissionLinks::createMapIcon) MissionLinks::createMapIcon(object, key);
+  };
   MissionLinks::registerVehicles = [](engine::GameObject* holder, bool ai) { Traffic::RegisterMissionVehicles(holder, ai); };
   MissionLinks::setVehiclesActive = [](bool state) { VehicleManager::SetVehiclesActive(state); };
   MissionLinks::resetVehicles = [] { VehicleManager::Reset(); };

@@ -6,6 +6,7 @@
 #include "game/characters/CharacterManager.h"
 #include "game/characters/Gorsan.h"
 #include "game/characters/GorsanLinks.h"
+#include "game/combat/destructibles/DestructibleManager.h"
 #include "game/combat/equipment/EquipmentLinks.h"
 #include "game/missions/Mission.h"
 #include "game/missions/MissionLinks.h"
@@ -106,14 +107,12 @@ void MissionManager::BuildMissionContent() {
     return t ? t->gameObject() : nullptr;
   };
   if (!missionData.mainContentBuilt) {
-    if (MissionLinks::registerDestructibles) {
-      if (GameObject* street = GameObject::Find("Street"))
-        MissionLinks::registerDestructibles(street, "Dynamic", "Street", false);
-      if (GameObject* buildings = GameObject::Find("Buildings"))
-        MissionLinks::registerDestructibles(buildings, "Building", "None", false);
-      if (GameObject* misc = GameObject::Find("Misc"))
-        MissionLinks::registerDestructibles(misc, "Dynamic", "None", true);
-    }
+    if (GameObject* street = GameObject::Find("Street"))
+      DestructibleManager::AddDestructiblesFromChildren(street, "Dynamic", "Street");
+    if (GameObject* buildings = GameObject::Find("Buildings"))
+      DestructibleManager::AddDestructiblesFromChildren(buildings, "Building", "None", "DestructibleBuilding");
+    if (GameObject* misc = GameObject::Find("Misc"))
+      DestructibleManager::AddDestructiblesFromChildren(misc, "Dynamic", "None", "Destructible", true);
     if (MissionLinks::registerVehicles) {
       for (const char* name : {"PlayerUnitsMain", "PlayerUnits"})
         if (GameObject* units = GameObject::Find(name)) MissionLinks::registerVehicles(units, false);
@@ -121,8 +120,8 @@ void MissionManager::BuildMissionContent() {
     missionData.mainContentBuilt = true;
   }
   Debug::Log("[MissionManager] SetupDestructibles()");
-  if (MissionLinks::registerDestructibles)
-    if (GameObject* misc = below("Misc")) MissionLinks::registerDestructibles(misc, "Dynamic", "None", true);
+  if (GameObject* misc = below("Misc"))
+    DestructibleManager::AddDestructiblesFromChildren(misc, "Dynamic", "None", "Destructible", true);
   Debug::Log("[MissionManager] SetupUnits()");
   if (MissionLinks::registerVehicles)
     if (GameObject* units = below("Units")) MissionLinks::registerVehicles(units, GameData::AIController);
