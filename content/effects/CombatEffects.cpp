@@ -233,6 +233,31 @@ void BuildSmokeTrailEffect(GameObject* root, bool thick) {
   trail->endColor = Color(0.7f, 0.7f, 0.7f, 0.0f);
   trail->set_sharedMaterial(EffectMaterial(false));
 }
+// The dust of a collapsing building: a flat box under its footprint (scaled to it by whoever
+// places it) that keeps rolling thick grey clouds up the walls until it is switched off.
+void BuildBuildingDustEffect(GameObject* root) {
+  auto* go = GameObject::Create("Dust", root);
+  go->transform()->SetParent(root->transform(), false);
+  auto* ps = go->AddComponent<ParticleSystem>();
+  ps->loop = true;
+  ps->shape = engine::ParticleShape::Box;
+  ps->shapeBoxSize = {1.0f, 1.0f, 1.0f};
+  ps->simulationSpace = engine::ParticleSimulationSpace::World;
+  ps->rateOverTime = 90.0f;
+  ps->startLifetime = {2.0f, 3.5f};
+  ps->startSpeed = {0.5f, 2.0f};
+  ps->startSize = {3.0f, 6.0f};
+  ps->gravityModifier = -0.12f;
+  ps->drag = 0.4f;
+  ps->colorOverLifetime = true;
+  ps->startColor = Color(0.55f, 0.52f, 0.47f, 0.85f);
+  ps->startColor2 = Color(0.42f, 0.4f, 0.37f, 0.8f);
+  ps->colorOverLifetimeStart = Color(0.6f, 0.57f, 0.52f, 0.8f);
+  ps->colorOverLifetimeEnd = Color(0.7f, 0.68f, 0.64f, 0.0f);
+  ps->sizeOverLifetimeEnd = 2.5f;
+  ps->material = EffectMaterial(false);
+  go->transform()->set_localPosition({0.0f, 0.5f, 0.0f});
+}
 
 void RegisterCombatEffects() {
   using engine::Resources;
@@ -251,6 +276,7 @@ void RegisterCombatEffects() {
   reg("MissileTrail", [](GameObject* r) { BuildSmokeTrailEffect(r, false); });
   reg("RocketTrail", [](GameObject* r) { BuildSmokeTrailEffect(r, true); });
   reg("MammothTankGrenadeTrail", [](GameObject* r) { BuildSmokeTrailEffect(r, false); });
+  reg("BuildingDestructionEmitter", BuildBuildingDustEffect);
 }
 
 }  // namespace content

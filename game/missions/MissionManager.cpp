@@ -105,6 +105,8 @@ void MissionManager::ResetManagers() {
   VehicleManager::vehicleHolder.reset();
   VehicleManager::vehicleCounter = 0;
   EnemyLinks::Reset();
+  DestructibleLinks::Reset();
+  DestructibleManager::Reset();
   WeaponManager::Reset();
   AreaDamageManager::Reset();
   ExplosionManager::Reset();

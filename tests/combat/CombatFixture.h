@@ -85,7 +85,7 @@ class CombatFixture : public GameWorldFixture {
     engine::Resources::SetDataFolder(GORSAN_DEFAULT_DATA_DIR);
     // Only the combat texts: the other subsystems' texts are not this suite's business.
     std::vector<Data::NamedText> shared;
-    for (const char* part : {"Characters", "Projectiles", "Explosions", "Impacts", "AreaDamage"})
+    for (const char* part : {"Characters", "Projectiles", "Explosions", "Impacts", "AreaDamage", "Destructibles"})
       shared.push_back({std::string("Shared/") + part, ReadDataText(std::string("Shared/") + part)});
     Data::Initialize({"Globals", ReadDataText("Globals")}, shared);
     content::RegisterCombatContent(*world);

@@ -28,7 +28,6 @@ class Destructible : public engine::Behaviour, public DamageReceiver {
   bool IsDestroyed() const { return destructibleData.destroyed; }
 
  protected:
-  Destructible(const Destructible&) = default;
   // Spawners, pick-ups and the target report, shared by props and buildings.
   void Release(engine::Vector3 aPosition, float aPickUpRadius);
 };

@@ -34,7 +34,6 @@ class DestructibleBuilding : public Destructible {
   void Update() override;
 
  private:
-  DestructibleBuilding(const DestructibleBuilding&) = default;
   void StartCollapse();
   void Sink();
   void KillChildren();

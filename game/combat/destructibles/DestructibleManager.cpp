@@ -92,10 +92,30 @@ void DestructibleManager::AddDestructible(GameObject* aDestructible, const std::
     return;
   }
   part->Initialize(data);
+  byType[type].push_back(aDestructible);
   if (DestructibleLinks::createMapIcon) DestructibleLinks::createMapIcon(aDestructible, key);
 }
 
+GameObject* DestructibleManager::NearestStanding(const std::string& aType, Vector3 aFrom) {
+  auto found = byType.find(aType);
+  if (found == byType.end()) return nullptr;
+  GameObject* best = nullptr;
+  float bestDistance = 0.0f;
+  for (const Ref<GameObject>& ref : found->second) {
+    GameObject* go = ref.get();
+    const Destructible* part = go ? go->GetComponent<Destructible>() : nullptr;
+    if (!part || part->IsDestroyed()) continue;
+    const float d = Vec3::SqrMagnitude(go->transform()->position() - aFrom);
+    if (!best || d < bestDistance) {
+      best = go;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
 void DestructibleManager::Reset() {
+  byType.clear();
   destructibleLayer = -1;
   buildingLayer = -1;
   debrisHolder.reset();

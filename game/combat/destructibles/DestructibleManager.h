@@ -2,6 +2,8 @@
 // Gives the city's props and buildings their destructible parts when a mission is built, and
 // holds the debris of whatever was blown apart.
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 
@@ -28,7 +30,14 @@ class DestructibleManager {
   // The data type an object gets: its key's entry, else the group's, else "Default".
   static std::string ResolveType(const std::string& aKey, const std::string& aType);
 
+  // The nearest destructible of a type that still stands (for the autoplay bot and aim help),
+  // or none. Looks only through that type's own list.
+  static engine::GameObject* NearestStanding(const std::string& aType, engine::Vector3 aFrom);
+
   static void Reset();
+
+ private:
+  static inline std::unordered_map<std::string, std::vector<engine::Ref<engine::GameObject>>> byType;
 };
 
 }  // namespace gorsan
