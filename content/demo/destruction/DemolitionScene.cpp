@@ -93,7 +93,7 @@ void DemolitionDirector::Start() {
   cam->tag = "MainCamera";
   auto* camera = cam->AddComponent<Camera>();
   camera->farClipPlane = 900.0f;
-  const Vector3 eye = kStandAt + toStand * 22.0f + Vector3(0.0f, 6.0f, 0.0f);
+  const Vector3 eye = kStandAt + toStand * 3.0f + side * 14.0f + Vector3(0.0f, 4.0f, 0.0f);
   cam->transform()->set_position(eye);
   cam->transform()->LookAt(base + Vector3(0.0f, height * 0.35f, 0.0f));
   Debug::Log("[Demolition] Ready: " + target->name + ", height " + std::to_string(int(height)));
