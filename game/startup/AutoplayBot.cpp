@@ -97,7 +97,9 @@ void AutoplayBot::Update() {
   const HitData& aim = hero->hitData;
   const bool clear = !aim.result || (aim.gameObject && aim.gameObject->layer == Layers::Enemies) ||
                      aim.distance >= distance - 1.5f;
-  SetButton("Fire1", error <= FireCone && clear && distance < 70.0f, fire_);
+  // A rocket that bursts on something near (a lamp post in the way) takes the hero with it.
+  const bool ownBlast = hero->currentWeapon == WEAPONS::Rpg && aim.result && aim.distance < 16.0f;
+  SetButton("Fire1", error <= FireCone && clear && !ownBlast && distance < 70.0f, fire_);
   coverTime_ = clear ? std::max(0.0f, coverTime_ - dt) : coverTime_ + dt;
 }
 
