@@ -8,6 +8,8 @@
 #include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/combat/destructibles/DestructibleBuilding.h"
+#include "game/combat/destructibles/DestructibleLinks.h"
+#include "game/combat/destructibles/DestructibleManager.h"
 #include "tests/combat/CombatFixture.h"
 
 using namespace gorsan;
