@@ -1,12 +1,14 @@
 #include "content/vehicles/VehicleContent.h"
 
 #include "content/vehicles/CarModels.h"
+#include "content/vehicles/TurretModels.h"
 #include "content/vehicles/VehicleEffects.h"
 
 namespace content {
 
 void RegisterVehicleContent() {
   RegisterCarModels();
+  RegisterTurretModels();
   RegisterVehicleEffects();
 }
 

@@ -160,6 +160,7 @@ const std::string& ProjectileManager::ClassOf(const std::string& aType) {
   static const std::unordered_map<std::string, std::string> classes = {
       {"DefaultBullet", "DefaultBullet"}, {"FiftyCaliber", "DefaultBullet"},
       {"EnemyBullet", "DefaultBullet"},   {"Remington", "DefaultBullet"},
+      {"TurretBullet", "DefaultBullet"},  {"TurretMissile", "Missile"},
       {"EnemyPellet", "DefaultBullet"},   {"EnemyRocket", "Rocket"},
       {"DesertEagle", "DefaultBullet"},   {"Magnum", "DefaultBullet"},
       {"AK47", "DefaultBullet"},          {"HelicopterBullet", "DefaultBullet"},

@@ -6,6 +6,8 @@
 #include "game/vehicles/cars/Car.h"
 #include "game/vehicles/cars/CarAIController.h"
 #include "game/vehicles/cars/CarUserController.h"
+#include "game/vehicles/turrets/Turret.h"
+#include "game/vehicles/turrets/TurretControllers.h"
 
 namespace gorsan {
 
@@ -16,6 +18,12 @@ void RegisterVehicleClasses() {
   R::Register<Component, EmptyVehicleController>("EmptyVehicleController");
   R::Register<Component, CarUserController>("CarUserController");
   R::Register<Component, CarAIController>("CarAIController");
+  R::Register<Component, Turret>("Turret");
+  R::Register<Component, MissileTurret>("MissileTurret");
+  R::Register<Component, TurretAIController>("TurretAIController");
+  R::Register<Component, TurretUserController>("TurretUserController");
+  R::Register<Component, MissileTurretAIController>("MissileTurretAIController");
+  R::Register<Component, MissileTurretUserController>("MissileTurretUserController");
 }
 
 }  // namespace gorsan
