@@ -97,7 +97,7 @@ void Gorsan::Relocate() {
 }
 
 void Gorsan::ChangeSkin(const std::string& skinName) {
-  std::shared_ptr<Texture> texture = Loader::LoadTexture("Textures/Gorsan/Gorsan" + skinName + "_Texture");
+  std::shared_ptr<Texture> texture = Loader::LoadTexture("Gorsan/Gorsan" + skinName + "_Texture");
   std::vector<MeshRenderer*> renderers;
   gameObject()->GetComponentsInChildren(renderers, true);
   if (!texture || renderers.empty()) {

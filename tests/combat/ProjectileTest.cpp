@@ -189,6 +189,18 @@ TEST_F(Projectiles, MissileHomesOnlyOnHeroBuildingsAndVehicles) {
   }
 }
 
+TEST_F(Projectiles, HomingRocketAimedFarAwayFliesOnUntilItPassesThePoint) {
+  // Aimed 800 units ahead, high above anything it could hit.
+  GameObject* aim = Target("FarAim", {0, 50, 800}, Layers::Default);
+  GameObject* body =
+      ProjectileManager::AddProjectile("RpgRocket", {0, 50, 0}, {0, 0, 1}, AimAt(aim, 800), aim);
+  ASSERT_NE(body, nullptr);
+  const int explosions = ExplosionManager::explosionCounter;
+  Frames(5);
+  EXPECT_EQ(ExplosionManager::explosionCounter, explosions) << "went off at the launcher";
+  EXPECT_GT(body->transform()->position().z, 1.0f);
+}
+
 TEST_F(Projectiles, RocketExplodesOnImpactWithEffectsAndAreaDamage) {
   TestEnemy* enemy = Enemy({0, 0, 20});
   GameObject* crate = Target("Crate", {1.5f, 0, 20}, Layers::Destructibles);

@@ -4,6 +4,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
+#include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
 #include "game/characters/CharacterAnimationEventCatcher.h"
 #include "game/characters/CharacterManager.h"
 #include "game/characters/GorsanLinks.h"
@@ -44,6 +46,19 @@ class GorsanTest : public HeroFixture {
   }
   Gorsan* hero = nullptr;
 };
+
+TEST_F(GorsanTest, ASkinLoadsFromItsTexturePath) {
+  // Only the path the skin textures live under makes a texture.
+  Resources::SetLoader<Texture>(
+      [](const std::string& path) -> std::shared_ptr<Texture> {
+        return path == "Textures/Gorsan/GorsanRed_Texture" ? std::make_shared<Texture>(4, 4, path) : nullptr;
+      },
+      "SkinProbe");
+  Gorsan* hero = BuildHero();
+  ASSERT_NE(hero, nullptr);
+  hero->ChangeSkin("Red");
+  EXPECT_FALSE(log.Contains("Could not load the new skin"));
+}
 
 TEST_F(GorsanTest, SwitchingSkipsEmptySlotsAndStopsOrWrapsAtTheEnds) {
   // Slots: DesertEagle, Remington, AK47, Rpg.

@@ -11,6 +11,7 @@ using namespace engine;
 
 void Rocket::InitializeSpecific() {
   homeTo = projectileData.target.get() != nullptr;
+  distance = std::numeric_limits<float>::infinity();  // pooled bodies keep the last flight's
   if (homeTo) RandomKick();
   trail = AttachTrail("Effects/RocketTrail_Prefab", gameObject());
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 // Rockets of the launcher and the tank: they home on the aimed point of the launch and explode
 // on a hit or once they pass that point.
 #include "engine/core/GameObject.h"
@@ -14,7 +15,9 @@ class Rocket final : public Projectile {
   engine::Ref<engine::GameObject> trail;
   bool trailEnabled = false;
   bool homeTo = true;
-  float distance = 500.0f;
+  // Closest approach to the aimed point so far; starts unmeasured, so the first frame never
+  // counts as passing it however far the point is.
+  float distance = std::numeric_limits<float>::infinity();
 
   void InitializeSpecific() override;
   void Update() override;
