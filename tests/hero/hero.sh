@@ -11,17 +11,9 @@ fail() { echo "FAIL: $*"; [ -f "$log" ] && tail -n 40 "$log"; exit 1; }
 "$gorsan" --headless --fixed-dt 0.02 --seed 1 --scene Sandbox --seconds 13 --input "$input" --log "$log" \
   --save-dir "$work/save" > "$work/stdout" 2> "$work/stderr" || fail "exit code $?: $(tail -n 5 "$work/stderr")"
 
-# Each fragment must appear after the one before it.
-in_order() {
-  local from=0 line
-  for f in "$@"; do
-    line=$(tail -n +$((from + 1)) "$log" | grep -n -F -m1 -- "$f" | cut -d: -f1)
-    [ -n "$line" ] || fail "missing after line $from: $f"
-    from=$((from + line))
-  done
-}
+source "$(dirname "$0")/../support/in-order.sh"
 
-in_order "[Sandbox] Scene built" "[Gorsan] InitializeSpecific() weapon DesertEagle, 4 slots" \
+in_order "$log" "[Sandbox] Scene built" "[Gorsan] InitializeSpecific() weapon DesertEagle, 4 slots" \
   "[Jetpack] Initialize()" "[Sandbox] Ready: 4 weapons" \
   "[Jetpack] Thrust on" "[Jetpack] Thrust off" "[Gorsan] Land" \
   "[Gorsan] Weapon in hand: Remington" "[Gorsan] Weapon in hand: AK47" \

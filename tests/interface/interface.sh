@@ -6,16 +6,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL ($case_name): $*"; [ -f "$work/run.log" ] && grep -v '^\[Sprites\]' "$work/run.log" | tail -n 40; exit 1; }
 
-# Each fragment must appear after the one before it.
-in_order() {
-  local log=$1 from=0 line
-  shift
-  for f in "$@"; do
-    line=$(tail -n +$((from + 1)) "$log" | grep -n -F -m1 -- "$f" | cut -d: -f1)
-    [ -n "$line" ] || fail "missing after line $from: $f"
-    from=$((from + line))
-  done
-}
+source "$(dirname "$0")/../support/in-order.sh"
 
 run() {
   "$gorsan" --headless --fixed-dt 0.02 --seed 1 --log "$work/run.log" --save-dir "$work/save" "$@" \

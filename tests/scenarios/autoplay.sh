@@ -16,15 +16,8 @@ timeout 600 "$gorsan" --headless --mission "$mission" --autoplay --fixed-dt 0.02
   || fail "exit code $?: $(tail -n 5 "$work/stderr")"
 took=$(( $(date +%s) - start ))
 
-in_order() {
-  local from=0 line
-  for f in "$@"; do
-    line=$(tail -n +$((from + 1)) "$log" | grep -n -F -m1 -- "$f" | cut -d: -f1)
-    [ -n "$line" ] || fail "missing after line $from: $f"
-    from=$((from + line))
-  done
-}
-in_order "[MissionManager] SetupMission($mission)" "[MissionManager] StartMission()" \
+source "$(dirname "$0")/../support/in-order.sh"
+in_order "$log" "[MissionManager] SetupMission($mission)" "[MissionManager] StartMission()" \
   "[Autoplay] Playing mission $mission" "[MissionManager] ProcessTarget(" \
   "[MissionManager] Mission $mission completed after" "[MissionManager] SaveMissionProgress()" \
   "[UserData] Saved string:"

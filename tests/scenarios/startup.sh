@@ -20,16 +20,7 @@ snapshot() {
   find "$1" -type f ! -name settings.lock -exec sha256sum {} + | sort
 }
 
-# Each fragment must appear after the one before it.
-in_order() {
-  local log=$1 from=0 line
-  shift
-  for f in "$@"; do
-    line=$(tail -n +$((from + 1)) "$log" | grep -n -F -m1 -- "$f" | cut -d: -f1)
-    [ -n "$line" ] || fail "missing after line $from: $f"
-    from=$((from + line))
-  done
-}
+source "$(dirname "$0")/../support/in-order.sh"
 
 case $case_name in
 order)

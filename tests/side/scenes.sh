@@ -11,21 +11,13 @@ run() {  # run SCENE SECONDS SCRIPT
     --scene "$1" --seconds "$2" --input "$runs/$3" > "$work/stdout" 2> "$work/stderr" || fail "exit code $?"
 }
 
-# Each fragment must appear after the one before it.
-in_order() {
-  local from=0 line
-  for f in "$@"; do
-    line=$(tail -n +$((from + 1)) "$work/run.log" | grep -n -F -m1 -- "$f" | cut -d: -f1)
-    [ -n "$line" ] || fail "missing after line $from: $f"
-    from=$((from + line))
-  done
-}
+source "$(dirname "$0")/../support/in-order.sh"
 absent() { ! grep -q -F -- "$1" "$work/run.log" || fail "unexpected: $(grep -F -m1 -- "$1" "$work/run.log")"; }
 
 case $case_name in
 shooter)
   run WaveShooter 24 shooter.txt
-  in_order "[WaveShooter] Scene built" "[ShootExampleManager] Wave 1 started" "shot down" \
+  in_order "$work/run.log" "[WaveShooter] Scene built" "[ShootExampleManager] Wave 1 started" "shot down" \
     "[ShootExampleManager] Wave 2 started" "shot down" "[ShootExampleManager] Wave 3 started" \
     "[ShootExampleManager] Wave 1 started (4 so far"
   absent "[Airplane] Shot down"
@@ -35,7 +27,7 @@ nimbo | tarlek)
   scene=NimboPlatforms
   [ "$case_name" = tarlek ] && scene=TarlekPlatforms
   run "$scene" 33 platforms.txt
-  in_order "[$scene] Scene built" "[PlatformLevel] On Steps" "[PlatformLevel] On Deck" "[PlatformLevel] On Island" \
+  in_order "$work/run.log" "[$scene] Scene built" "[PlatformLevel] On Steps" "[PlatformLevel] On Deck" "[PlatformLevel] On Island" \
     "[PlatformLevel] On Bridge" "[PlatformLevel] On FarDeck" "[PlatformLevel] On Ledge" "[PlatformLevel] On Lift" \
     "[PlatformLevel] Goal reached"
   absent "Fell"
@@ -43,7 +35,7 @@ nimbo | tarlek)
   ;;
 sprites)
   run SpriteScene 8 sprites.txt
-  in_order "[SpriteScene] Scene built" "[SpriteHero] Idle" "[SpriteHero] Run" "[SpriteHero] Footstep" \
+  in_order "$work/run.log" "[SpriteScene] Scene built" "[SpriteHero] Idle" "[SpriteHero] Run" "[SpriteHero] Footstep" \
     "[SpriteHero] Footstep" "[SpriteHero] Jump" "[SpriteHero] Fall" "[SpriteHero] Fire" "[SpriteHero] Shoot" \
     "[SpriteHero] Idle" "[SpriteHero] Fire" "[SpriteHero] Shoot" "[SpriteBalloon] Pop"
   absent "Error"
@@ -51,7 +43,7 @@ sprites)
   ;;
 hub)
   run CityHub 28 hub.txt
-  in_order "[CityHub] Scene built" "[CityManager] Night" "[Chest] Open" "[CityManager] Day" \
+  in_order "$work/run.log" "[CityHub] Scene built" "[CityManager] Night" "[Chest] Open" "[CityManager] Day" \
     "[CityManager] Race on" "[CityManager] Race off" "[PlayerUiActivator] In the arcade" \
     "[SideScenes] Loading WaveShooter" "[WaveShooter] Scene built" "[ScreenFade] Back to CityHub" \
     "[CityHub] Scene built" "[Vehicle03] Driven" "[Vehicle03] Left"
@@ -59,7 +51,7 @@ hub)
   ;;
 harbour)
   run CityHub 14 harbour.txt
-  in_order "[CityHub] Scene built" "[Teleport] Tarlek to Quay" "[Boat02] Driven"
+  in_order "$work/run.log" "[CityHub] Scene built" "[Teleport] Tarlek to Quay" "[Boat02] Driven"
   absent "Error"
   ;;
 *) fail "no such case" ;;

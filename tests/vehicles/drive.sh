@@ -10,17 +10,9 @@ fail() { echo "FAIL: $*"; [ -f "$log" ] && grep -v AudioManager "$log" | tail -n
 "$gorsan" --headless --fixed-dt 0.02 --seed 1 --scene DriveQuiet --seconds 42 --input "$input" --log "$log" \
   --save-dir "$work/save" > "$work/stdout" 2> "$work/stderr" || fail "exit code $?: $(tail -n 5 "$work/stderr")"
 
-# Each fragment must appear after the one before it.
-in_order() {
-  local from=0 line
-  for f in "$@"; do
-    line=$(tail -n +$((from + 1)) "$log" | grep -n -F -m1 -- "$f" | cut -d: -f1)
-    [ -n "$line" ] || fail "missing after line $from: $f"
-    from=$((from + line))
-  done
-}
+source "$(dirname "$0")/../support/in-order.sh"
 
-in_order "[Drive] Scene built" "[VehicleManager] Initialize()" "[Drive] Ready: 0 traffic cars" \
+in_order "$log" "[Drive] Scene built" "[VehicleManager] Initialize()" "[Drive] Ready: 0 traffic cars" \
   "[Vehicle] EnterVehicle(User) TrafficSportsCar_Prefab" \
   "[Drive] Corner 1" "[Drive] Corner 2" "[Drive] Corner 3" "[Drive] Corner 4" "[Drive] Lap 1 of the block" \
   "[Car] Drift at" "[Vehicle] Crash into Building" \
