@@ -21,6 +21,7 @@
 #include "game/data/Data.h"
 #include "game/data/Scripts.h"
 #include "game/missions/MissionManager.h"
+#include "game/startup/SubsystemWiring.h"
 
 using namespace gorsan;
 
@@ -81,7 +82,8 @@ void SandboxDirector::Update() {
 }
 
 void SandboxDirector::OnDestroy() {
-  GorsanLinks::Reset();
+  // The scene's stand-ins give way to the game's links.
+  gorsan::WireSubsystems();
   Time::timeScale = 1.0f;
   Time::fixedDeltaTime = Gorsan::NormalFixedStep;
 }

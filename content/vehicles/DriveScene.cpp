@@ -18,6 +18,7 @@
 #include "game/data/Data.h"
 #include "game/data/GameDataTexts.h"
 #include "game/data/Scripts.h"
+#include "game/startup/SubsystemWiring.h"
 #include "game/vehicles/Vehicle.h"
 #include "game/vehicles/VehicleLinks.h"
 #include "game/vehicles/VehicleManager.h"
@@ -116,8 +117,8 @@ void DriveDirector::Update() {
 }
 
 void DriveDirector::OnDestroy() {
-  GorsanLinks::Reset();
-  gorsan::VehicleLinks::Reset();
+  // The scene's stand-ins give way to the game's links.
+  gorsan::WireSubsystems();
   gorsan::TrafficGrid::Reset();
   Time::timeScale = 1.0f;
   Time::fixedDeltaTime = Gorsan::NormalFixedStep;

@@ -27,9 +27,6 @@ void CameraManager::Initialize() {
   activeCamera.reset();
   activeCameraScript.reset();
   initialized = true;
-  // A quality change reaches the game camera through the options.
-  Options::setPostProcessingEffects = [](bool on) { SetPostProcessingEffects(on); };
-  Options::setCullingDistances = [](const std::string& quality) { SetCullingDistances(quality); };
 }
 
 GameObject* CameraManager::AddCamera() {

@@ -152,8 +152,6 @@ void CharacterManager::AllowInputEnemies(bool aState) {
 void CharacterManager::Reset() {
   maximumAllowedCharacters = 250;
   characterHolder.reset();
-  spawnDataLookup = nullptr;
-  iconMaker = nullptr;
 }
 
 }  // namespace gorsan

@@ -1,7 +1,8 @@
 #pragma once
 // Where enemies reach the mission layer that is built on top of them: the player's body, kill
-// reports, death spawners and dropped pick-ups. The mission layer fills the hooks when it sets up
-// its managers; with an empty hook an enemy sees no target and a kill reports nowhere.
+// reports, death spawners and dropped pick-ups. Filled in game/startup/SubsystemWiring.cpp; until
+// the mission managers are up (or with an empty hook) an enemy sees no target and a kill reports
+// nowhere.
 #include <functional>
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 // Where the hero reaches subsystems that come after him (missions, interface, vehicles). Each
-// owner fills its hook; an empty hook is skipped, so the hero plays on his own in the sandbox.
+// hook is filled in game/startup/SubsystemWiring.cpp; an empty one is skipped.
 #include <functional>
 #include <string>
 

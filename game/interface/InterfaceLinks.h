@@ -1,18 +1,12 @@
 #pragma once
-// Where the interface meets the running mission: the mission's calls into the interface are
-// connected while an interface exists, and the interface's calls into the mission go through
-// here.
+// Where the interface meets the running mission and the level: its calls into the mission go
+// through here; the level script's steps are hooks (filled in game/startup/SubsystemWiring.cpp).
 #include <functional>
 #include <string>
 
 namespace gorsan {
 
-class InterfaceScript;
-
 struct InterfaceLinks {
-  static void Connect(InterfaceScript* ui);
-  static void Disconnect();
-
   static bool MissionInProgress();
   static void StartMission();
   static void AbortMission();
@@ -23,7 +17,7 @@ struct InterfaceLinks {
   // The level script's own steps (it drives the scene from above the interface); an empty hook
   // does nothing.
   static inline std::function<void()> startLevel, pauseGame, unPauseGame, quitGame, retryGame;
-  static bool LevelExists() { return bool(pauseGame); }
+  static bool LevelExists();
 };
 
 }  // namespace gorsan

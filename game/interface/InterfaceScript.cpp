@@ -46,15 +46,11 @@ void InterfaceScript::Awake() {
   for (engine::Transform* child : gameObject()->transform()->children()) child->gameObject()->SetActive(false);
   for (const Panel& p : {overlayPanel, fadePanel, achievementPanel})
     if (p) p->SetActive(true);
-  EscapeKey::panels = [this] { return HandleEscapeKey(); };
-  InterfaceLinks::Connect(this);
 }
 
 void InterfaceScript::OnDestroy() {
   if (Scripts::interfaceScript.get() != this) return;
   Scripts::interfaceScript.reset();
-  EscapeKey::panels = nullptr;
-  InterfaceLinks::Disconnect();
 }
 
 void InterfaceScript::Start() {

@@ -111,6 +111,8 @@ class InterfaceScript : public engine::Behaviour {
   // The mission ended (completed, failed or quit): a cinematic still running when it ends must
   // not hand input, pausing or the HUD back.
   bool MissionOver() const { return missionOver_; }
+  // Escape for the open panels; true when one of them took it.
+  bool HandleEscapeKey();
 
  private:
   void OpenPanelFromMenu(engine::GameObject* panel, const std::string& ambient, const std::string& anchor);
@@ -124,7 +126,6 @@ class InterfaceScript : public engine::Behaviour {
   void SetMusicVolume(float volume);
   void QuitApplication();
   void SelectByName(const std::string& name);
-  bool HandleEscapeKey();
   engine::Sequence MusicFadeOutSequence();
 
   bool missionOver_ = false;

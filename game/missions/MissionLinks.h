@@ -1,6 +1,6 @@
 #pragma once
 // Where a mission reaches the subsystems built above it (the HUD, the results panels, the
-// medals, the vehicles). Each owner fills its hook; an empty hook is skipped.
+// medals, the vehicles). Filled in game/startup/SubsystemWiring.cpp; an empty hook is skipped.
 #include <functional>
 #include <string>
 

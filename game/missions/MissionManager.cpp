@@ -50,69 +50,20 @@ void MissionManager::InitializeManagers() {
   ExplosionManager::Initialize();
   AreaDamageManager::Initialize();
   WeaponManager::Initialize();
-  // Enemies sit below the missions and reach them through these.
-  EnemyLinks::targetData = [](engine::GameObject* anObject) { return TargetManager::GetTargetData(anObject); };
-  EnemyLinks::processTarget = [](const std::string& name, int score) { ProcessTarget(name, score); };
-  // The lists belong to the dead enemy's record; "Random" is taken out of a copy.
-  EnemyLinks::addSpawners = [](engine::Vector3 position, const std::vector<std::string>& names) {
-    std::vector<std::string> list = names;
-    SpawnerManager::AddSpawners(position, list);
-  };
-  EnemyLinks::addPickUps = [](engine::Vector3 position, const std::vector<std::string>& names) {
-    std::vector<std::string> list = names;
-    PickUpManager::AddPickUps(position, list);
-  };
-  VehicleLinks::processTarget = [](const std::string& name, int score) { ProcessTarget(name, score); };
-  DestructibleLinks::processTarget = [](const std::string& name, int score) { ProcessTarget(name, score); };
-  DestructibleLinks::addSpawners = [](engine::Vector3 position, const std::vector<std::string>& names) {
-    std::vector<std::string> list = names;
-    SpawnerManager::AddSpawners(position, list);
-  };
-  DestructibleLinks::addPickUps = [](engine::Vector3 position, const std::vector<std::string>& names, float radius) {
-    std::vector<std::string> list = names;
-    PickUpManager::AddPickUps(position, list, radius);
-  };
-  DestructibleLinks::createMapIcon = [](engine::GameObject* object, const std::string& key) {
-    if (MissionLinks::createMapIcon) MissionLinks::createMapIcon(object, key);
-  };
-  MissionLinks::registerVehicles = [](engine::GameObject* holder, bool ai) { Traffic::RegisterMissionVehicles(holder, ai); };
-  MissionLinks::setVehiclesActive = [](bool state) { VehicleManager::SetVehiclesActive(state); };
-  MissionLinks::resetVehicles = [] { VehicleManager::Reset(); };
-  // A vehicle spawner's vehicle drives itself from the start.
-  SpawnerManager::addVehicle = [](const std::string& type, const SpawnData& spawnData) {
-    Vehicle* vehicle = VehicleManager::AddVehicle(type, VehicleManager::CONTROLLER::AI, spawnData);
-    if (!vehicle) return false;
-    vehicle->SetVehicleActive(true);
-    return true;
-  };
-  VehicleLinks::destroySpawners = [](engine::GameObject* holder, bool credit) { SpawnerManager::DestroySpawners(holder, credit); };
-  VehicleLinks::addSpawners = [](engine::Vector3 position, const std::vector<std::string>& names) {
-    std::vector<std::string> list = names;
-    SpawnerManager::AddSpawners(position, list);
-  };
-  VehicleLinks::addPickUps = [](engine::Vector3 position, const std::vector<std::string>& names, float radius) {
-    std::vector<std::string> list = names;
-    PickUpManager::AddPickUps(position, list, radius);
-  };
+  managersInitialized = true;
 }
 
 void MissionManager::ResetManagers() {
-  VehicleLinks::Reset();
-  MissionLinks::registerVehicles = nullptr;
-  MissionLinks::setVehiclesActive = nullptr;
-  MissionLinks::resetVehicles = nullptr;
+  managersInitialized = false;
   VehicleManager::Reset();
   VehicleManager::vehicleHolder.reset();
   VehicleManager::vehicleCounter = 0;
-  EnemyLinks::Reset();
-  DestructibleLinks::Reset();
   DestructibleManager::Reset();
   WeaponManager::Reset();
   AreaDamageManager::Reset();
   ExplosionManager::Reset();
   ImpactManager::Reset();
   SpawnerManager::Destroy();
-  SpawnerManager::addVehicle = nullptr;
   PickUpManager::Reset();
   PickUpManager::pickupHolder.reset();
   PickUpManager::pickUpMagnetActive = false;

@@ -38,6 +38,9 @@ class MissionManager {
   // The static managers of a level, in their fixed order (mission set-up, and scenes that play
   // without a mission).
   static void InitializeManagers();
+  // Set by InitializeManagers, cleared by ResetManagers: the mission layer's hooks answer only
+  // while it is up.
+  static inline bool managersInitialized = false;
   // The other side of InitializeManagers: every manager it set up, in the reverse order, back to
   // the state before (the process reset, and whatever ends a level's life).
   static void ResetManagers();

@@ -79,10 +79,6 @@ void MissionManager::SetupMission(int n) {
   missionInProgress = false;
   missionState = MissionState::SetUp;
 
-  // The hero and the equipment reach the mission through their hooks.
-  GorsanLinks::failMission = [] { FailMission(); };
-  EquipmentLinks::missionTime = [] { return missionData.time; };
-
   // Every kind and class by name is known before anything is built from the data.
   InitializeManagers();
   BuildUser();

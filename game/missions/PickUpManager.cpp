@@ -65,11 +65,6 @@ void PickUpManager::Initialize() {
   pickupHolder = holder;
   pickUpMagnetActive = false;
   pickupLayer = Layers::NameToLayer("PickUps");
-  // The magnet gadget reaches the pick-ups through the equipment's hook.
-  EquipmentLinks::setPickUpMagnet = [](bool state) {
-    pickUpMagnetActive = state;
-    EquipmentLinks::pickUpMagnetActive = state;
-  };
 }
 
 GameObject* PickUpManager::AddPickUp(const std::string& name, const Vector3& position, bool falling) {

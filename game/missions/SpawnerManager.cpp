@@ -42,10 +42,6 @@ void SpawnerManager::Initialize() {
   if (!holder) holder = World::Current()->CreateObject("Spawners");
   spawnerHolder = holder;
   SetSpawnersActive(false);
-  // Characters built from a marker stand exactly where it stands.
-  CharacterManager::spawnDataLookup = [](GameObject* marker) {
-    return GetExistingSpawnData(spawnerHolder.get(), marker);
-  };
 }
 
 void SpawnerManager::SetSpawnersActive(bool state) {

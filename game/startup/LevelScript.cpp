@@ -37,11 +37,6 @@ void LevelScript::Awake() {
   Debug::Log("[LevelScript] Awake()");
   CameraManager::Initialize();
   CameraManager::AddCamera();
-  InterfaceLinks::startLevel = [this] { StartLevel(); };
-  InterfaceLinks::pauseGame = [this] { PauseGame(); };
-  InterfaceLinks::unPauseGame = [this] { UnPauseGame(); };
-  InterfaceLinks::quitGame = [this] { QuitGame(); };
-  InterfaceLinks::retryGame = [this] { RetryGame(); };
   // A mission named on the command line skips the menu and the get-ready.
   if (directMission > 0) {
     Data::scene = "Level";
@@ -68,8 +63,6 @@ void LevelScript::OnDestroy() {
   if (Data::music) engine::AudioListener::volume = 1.0f;
   if (Scripts::levelScript.get() != this) return;
   Scripts::levelScript.reset();
-  InterfaceLinks::startLevel = InterfaceLinks::pauseGame = InterfaceLinks::unPauseGame = nullptr;
-  InterfaceLinks::quitGame = InterfaceLinks::retryGame = nullptr;
 }
 
 void LevelScript::StartLevel() {

@@ -4,8 +4,11 @@
 #include "game/ads/AdsBackend.h"
 #include "game/camera/AmbientManager.h"
 #include "game/camera/CameraManager.h"
+#include "game/characters/CharacterManager.h"
+#include "game/characters/EnemyLinks.h"
 #include "game/characters/GorsanLinks.h"
 #include "game/combat/CameraShake.h"
+#include "game/combat/destructibles/DestructibleLinks.h"
 #include "game/combat/equipment/EquipmentLinks.h"
 #include "game/data/Data.h"
 #include "game/data/GameData.h"
@@ -15,6 +18,7 @@
 #include "game/interface/MobileJoystick.h"
 #include "game/missions/MissionLinks.h"
 #include "game/missions/MissionManager.h"
+#include "game/missions/SpawnerManager.h"
 #include "game/services/AudioManager.h"
 #include "game/services/EscapeKey.h"
 #include "game/services/Options.h"
@@ -24,9 +28,33 @@
 #include "game/startup/GameTypes.h"
 #include "game/startup/LevelScript.h"
 #include "game/startup/StartUpCode.h"
+#include "game/startup/SubsystemWiring.h"
+#include "game/vehicles/VehicleLinks.h"
 #include "game/vehicles/traffic/TrafficGrid.h"
 
 namespace gorsan {
+
+namespace {
+// Every hook SubsystemWiring.cpp fills (and the ones still waiting for their owner).
+void ClearSubsystemLinks() {
+  GorsanLinks::Reset();
+  EquipmentLinks::Reset();
+  EnemyLinks::Reset();
+  DestructibleLinks::Reset();
+  VehicleLinks::Reset();
+  MissionLinks::Reset();
+  InterfaceLinks::startLevel = InterfaceLinks::pauseGame = InterfaceLinks::unPauseGame = nullptr;
+  InterfaceLinks::quitGame = InterfaceLinks::retryGame = nullptr;
+  EscapeKey::panels = nullptr;
+  Options::setPostProcessingEffects = nullptr;
+  Options::setCullingDistances = nullptr;
+  MobileJoystick::heroInVehicle = nullptr;
+  MobileJoystick::updateCameraSettings = nullptr;
+  CharacterManager::spawnDataLookup = nullptr;
+  CharacterManager::iconMaker = nullptr;
+  SpawnerManager::addVehicle = nullptr;
+}
+}  // namespace
 
 void ResetProcessState(uint64_t seed) {
   engine::ResetEngineState(seed);
@@ -39,21 +67,12 @@ void ResetGameState() {
   AudioManager::audioObject.reset();
   MissionManager::ResetManagers();
   MissionManager::Reset();
-  MissionLinks::Reset();
   CameraManager::Reset();
   AmbientManager::Reset();
   CombatCamera::lastShakeIntensity = 0.0f;
-  GorsanLinks::Reset();
-  EquipmentLinks::Reset();
-  Options::setPostProcessingEffects = nullptr;
-  Options::setCullingDistances = nullptr;
-  MobileJoystick::heroInVehicle = nullptr;
-  MobileJoystick::updateCameraSettings = nullptr;
   QLocalization::Reset();
   EscapeKey::Reset();
   AdsBackend::Reset();
-  InterfaceLinks::startLevel = InterfaceLinks::pauseGame = InterfaceLinks::unPauseGame = nullptr;
-  InterfaceLinks::quitGame = InterfaceLinks::retryGame = nullptr;
   Data::Reset();
   GameData::Reset();
   LevelScript::directMission = 0;
@@ -64,6 +83,9 @@ void ResetGameState() {
   // The registry holds only the game's own classes again.
   TypeRegistry::Reset();
   GameTypes::RegisterAll();
+  // The links between the subsystems are the game's own again.
+  ClearSubsystemLinks();
+  WireSubsystems();
 }
 
 }  // namespace gorsan

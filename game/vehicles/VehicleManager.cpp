@@ -17,7 +17,6 @@
 #include "game/vehicles/Vehicle.h"
 #include "game/data/TypeRegistry.h"
 #include "game/vehicles/VehicleLinks.h"
-#include "game/vehicles/VehicleWiring.h"
 
 namespace gorsan {
 
@@ -41,7 +40,6 @@ void VehicleManager::Initialize() {
     availableVehicles = all->Keys();
   generatorVehicles = {"F22",  "TrafficSportsCar", "TrafficSchoolBus", "TrafficTruckGasTrailer", "Turret", "MissileTurret",
                        "Tank", "MammothTank",      "Helicopter",       "Apache"};
-  WireVehicleLinks();
   Debug::Log("[VehicleManager] Initialize() " + std::to_string(availableVehicles.size()) + " vehicle types");
 }
 

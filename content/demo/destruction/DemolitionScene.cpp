@@ -20,6 +20,7 @@
 #include "game/missions/MissionManager.h"
 #include "game/services/AudioManager.h"
 #include "game/startup/GameTypes.h"
+#include "game/startup/SubsystemWiring.h"
 
 namespace content {
 
@@ -117,6 +118,7 @@ void DemolitionDirector::Update() {
   }
 }
 
-void DemolitionDirector::OnDestroy() { DestructibleLinks::Reset(); }
+// The scene's stand-in gives way to the game's links.
+void DemolitionDirector::OnDestroy() { gorsan::WireSubsystems(); }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #pragma once
 // What the equipment reads and sets in subsystems that are built later (the mission clock, the
-// pick-up magnet). Each is a plain hook the owning subsystem fills; unset hooks are skipped.
+// pick-up magnet). Plain hooks, filled in game/startup/SubsystemWiring.cpp; unset hooks are
+// skipped.
 #include <functional>
 
 namespace gorsan {
