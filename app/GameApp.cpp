@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/InstallLayout.h"
 #include "app/LogFile.h"
 #include "content/GameContent.h"
 #include "content/scenes/Scenes.h"
@@ -14,6 +15,7 @@
 #include "engine/core/PrintableText.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/UserFolders.h"
 #include "engine/core/World.h"
 #include "engine/animation/AnimationModule.h"
 #include "engine/audio/AudioModule.h"
@@ -29,6 +31,7 @@
 #include "engine/ui/UIModule.h"
 #include "engine/world/WorldSetup.h"
 #include "game/data/DataTypes.h"
+#include "game/data/GameData.h"
 #include "game/missions/MissionManager.h"
 #include "game/startup/LevelScript.h"
 #include "game/startup/ProcessState.h"
@@ -36,10 +39,6 @@
 using namespace gorsan;
 
 using namespace engine;
-
-#ifndef GORSAN_DEFAULT_DATA_DIR
-#define GORSAN_DEFAULT_DATA_DIR "content/data"
-#endif
 
 struct GameApp::Impl {
   LogFile logFile;  // first in, last out: it sees every line of the teardown
@@ -50,6 +49,7 @@ struct GameApp::Impl {
   bool sdlUp = false;
   int width = 0, height = 0;
   std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
+  MissionState noticedState = MissionState::None;
 
   ~Impl() {
     // Objects go first, then the modules, last added first; then the process state.
@@ -60,6 +60,21 @@ struct GameApp::Impl {
 };
 
 namespace {
+
+// The console's one line when a mission begins or ends.
+void NoticeMissionChange(MissionState& last) {
+  const MissionState now = MissionManager::missionState;
+  if (now == last) return;
+  last = now;
+  const std::string which = "[GameApp] Mission " + std::to_string(GameData::mission);
+  switch (now) {
+    case MissionState::InProgress: Debug::Notice(which + " started"); break;
+    case MissionState::Completed: Debug::Notice(which + " complete"); break;
+    case MissionState::Failed: Debug::Notice(which + " failed"); break;
+    case MissionState::Aborted: Debug::Notice(which + " left"); break;
+    default: break;
+  }
+}
 
 bool MissionEnded() {
   using gorsan::MissionState;
@@ -83,11 +98,12 @@ std::string DataErrorText(const DataTextError& e) {
 
 bool GameApp::Start(std::string& error) {
   Impl& m = *impl_;
-  if (!options_.logFile.empty()) {
-    if (!m.logFile.Open(options_.logFile, error)) {
-      exitCode_ = 2;
-      return false;
-    }
+  Debug::SetConsoleLevel(options_.verbosity == Verbosity::Quiet     ? LogLevel::Error
+                         : options_.verbosity == Verbosity::Verbose ? LogLevel::Info
+                                                                    : LogLevel::Notice);
+  if (!OpenLog(error)) {
+    exitCode_ = 2;
+    return false;
   }
 
   if (!options_.replayFile.empty() || !options_.inputFile.empty()) {
@@ -112,7 +128,17 @@ bool GameApp::Start(std::string& error) {
   }
 
   Application::headless = options_.headless;
-  Resources::SetDataFolder(options_.dataDir.empty() ? GORSAN_DEFAULT_DATA_DIR : options_.dataDir);
+  std::string dataFolder = options_.dataDir;
+  if (dataFolder.empty()) {
+    std::string tried;
+    dataFolder = install_layout::FindDataFolder(tried);
+    if (dataFolder.empty()) {
+      error = "cannot find the game's data (looked in " + tried + "); name it with --data-dir";
+      exitCode_ = 1;
+      return false;
+    }
+  }
+  Resources::SetDataFolder(dataFolder);
   SettingsStore::SetFolder(options_.saveDir.empty() ? SettingsStore::DefaultFolder() : options_.saveDir);
 
   if (!options_.headless) {
@@ -132,7 +158,8 @@ bool GameApp::Start(std::string& error) {
   rc.height = options_.height;
   rc.fullscreen = options_.fullscreen;
   rc.headless = options_.headless;
-  m.modules = SetUpWorld(*m.world, WorldSetup::Game(rc, true));
+  // Headless means no devices at all: no window and no sound card.
+  m.modules = SetUpWorld(*m.world, WorldSetup::Game(rc, !options_.headless));
   if (m.script) m.modules.input->SetScript(m.script.get());
   if (m.recorder) m.modules.input->SetRecorder(m.recorder.get());
   for (const Screenshot& shot : options_.screenshots) m.modules.render->RequestScreenshot(shot.frame, shot.path);
@@ -157,7 +184,23 @@ bool GameApp::Start(std::string& error) {
     exitCode_ = 1;
     return false;
   }
+  // No paths in the log itself: two runs with the same seed must write the same log.
+  Debug::Notice("[GameApp] " + CommandLine::VersionText() + " started");
   m.last = std::chrono::steady_clock::now();
+  return true;
+}
+
+bool GameApp::OpenLog(std::string& error) {
+  Impl& m = *impl_;
+  if (!options_.logFile.empty()) return m.logFile.Open(options_.logFile, error);
+  // The default log is a convenience: a run goes on without it, and says so.
+  const std::string folder = UserFolders::State();
+  std::string why = "there is no home folder";
+  if (!folder.empty() && m.logFile.OpenRotated(folder + "/gorsan.log", why)) {
+    if (options_.verbosity != Verbosity::Quiet) std::fprintf(stderr, "gorsan: the full log is in %s\n", m.logFile.path().c_str());
+    return true;
+  }
+  Debug::LogWarning("[GameApp] no log file this run: " + why);
   return true;
 }
 
@@ -214,12 +257,15 @@ bool GameApp::RunFrame() {
     exitCode_ = 1;
     return false;
   }
+  NoticeMissionChange(m.noticedState);
   if (RunIsOver()) {
     CheckScreenshots();
     return false;
   }
-  // Windowed without v-sync pacing: keep to the target frame rate.
-  if (!options_.headless && Application::targetFrameRate > 0) {
+  // Windowed without v-sync: keep to the target frame rate. With v-sync the swap already waits
+  // for the screen, and sleeping too would hold a 144 Hz screen to the target.
+  Window* w = m.modules.render->window();
+  if (!options_.headless && Application::targetFrameRate > 0 && !(w && w->vsync())) {
     auto frameEnd = m.last + std::chrono::duration<float>(1.0f / float(Application::targetFrameRate));
     std::this_thread::sleep_until(frameEnd);
   }

@@ -18,6 +18,7 @@ class GameApp {
   int exitCode() const { return exitCode_; }
 
  private:
+  bool OpenLog(std::string& error);
   bool RunIsOver() const;
   void CheckScreenshots();
 

@@ -103,6 +103,8 @@ int main(int argc, char** argv) {
   options.mission = mission;
   options.autoplay = true;
   options.saveDir = saves.string();
+  options.dataDir = GORSAN_DEFAULT_DATA_DIR;
+  options.logFile = (saves.parent_path() / ("gorsan-bench-mission-" + std::to_string(::getpid()) + ".log")).string();
   Debug::SetConsole(false);
   int code = 0;
   {
@@ -152,5 +154,6 @@ int main(int argc, char** argv) {
   }
   std::error_code ec;
   std::filesystem::remove_all(saves, ec);
+  std::filesystem::remove(options.logFile, ec);
   return code;
 }

@@ -30,7 +30,7 @@ AudioModule::AudioModule(bool tryDevice) : previous_(current_) {
     if (!backend_) {
       // Once per process: headless machines have no device and that is fine.
       static bool logged = false;
-      if (!logged) Debug::Log("[AudioModule] No sound device (" + error + "), playing silently.");
+      if (!logged) Debug::Notice("[AudioModule] No sound device (" + error + "), playing silently.");
       logged = true;
     }
   }

@@ -2,8 +2,11 @@
 // maths the null back end reports), so every voice is listener-relative and unattenuated here.
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <unordered_map>
 #include <vector>
 
@@ -116,7 +119,37 @@ class OpenALBackend final : public AudioBackend {
 
 }  // namespace
 
+namespace {
+
+// The sound drivers print their own complaints on stderr when there is no card; the module
+// says it once, in one line.
+class QuietStderr {
+ public:
+  QuietStderr() {
+    std::fflush(stderr);
+    saved_ = ::dup(STDERR_FILENO);
+    int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+    if (null >= 0) ::close(null);
+  }
+  ~QuietStderr() {
+    std::fflush(stderr);
+    if (saved_ >= 0) {
+      ::dup2(saved_, STDERR_FILENO);
+      ::close(saved_);
+    }
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+}  // namespace
+
 std::unique_ptr<AudioBackend> CreateOpenALBackend(std::string* error) {
+  QuietStderr quiet;
   ALCdevice* device = alcOpenDevice(nullptr);
   if (!device) {
     if (error) *error = "no OpenAL device";

@@ -17,6 +17,7 @@ struct LogState {
   std::vector<SinkEntry> sinks;
   int nextId = 1;
   bool console = true;
+  LogLevel consoleLowest = LogLevel::Notice;
 };
 
 LogState& State() {
@@ -36,7 +37,7 @@ const char* Prefix(LogLevel level) {
 
 void Debug::Write(LogLevel level, std::string_view text) {
   LogState& s = State();
-  if (s.console) {
+  if (s.console && level >= s.consoleLowest) {
     if (IsPrintableText(text)) {
       std::fprintf(stderr, "%s%.*s\n", Prefix(level), int(text.size()), text.data());
     } else {
@@ -65,6 +66,7 @@ void Debug::RemoveSink(int id) {
 
 void Debug::ResetSinks() { State().sinks.clear(); }
 void Debug::SetConsole(bool on) { State().console = on; }
+void Debug::SetConsoleLevel(LogLevel lowest) { State().consoleLowest = lowest; }
 
 LogCapture::LogCapture() {
   sinkId_ = Debug::AddSink([this](LogLevel level, std::string_view text) {

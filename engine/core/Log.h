@@ -7,7 +7,9 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+// Notice: one line per major event (start, mission begun or over, the window going full
+// screen), what a player sees on the console by default besides warnings and errors.
+enum class LogLevel { Info, Notice, Warning, Error };
 
 struct LogLine {
   LogLevel level;
@@ -19,6 +21,7 @@ class Debug {
   using Sink = std::function<void(LogLevel, std::string_view)>;
 
   static void Log(std::string_view text) { Write(LogLevel::Info, text); }
+  static void Notice(std::string_view text) { Write(LogLevel::Notice, text); }
   static void LogWarning(std::string_view text) { Write(LogLevel::Warning, text); }
   static void LogError(std::string_view text) { Write(LogLevel::Error, text); }
   static void Write(LogLevel level, std::string_view text);
@@ -30,6 +33,8 @@ class Debug {
   static void ResetSinks();
   // Console output on stderr; on by default.
   static void SetConsole(bool on);
+  // The lowest level the console shows (every sink still gets every line); Notice by default.
+  static void SetConsoleLevel(LogLevel lowest);
 };
 
 // Records every line while alive; tests read `lines` or ask Contains.

@@ -12,6 +12,7 @@
 
 #include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
+#include "engine/core/UserFolders.h"
 #include "engine/resources/FolderLock.h"
 #include "engine/resources/KeptCopies.h"
 
@@ -201,24 +202,7 @@ void EnsureLoaded() {
 
 }  // namespace
 
-std::string SettingsStore::DefaultFolder() {
-  // Relative paths in these variables are invalid by the XDG rules, and would follow the current folder.
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && *xdg == '/') return std::string(xdg) + "/gorsan";
-  std::string home;
-  if (const char* h = std::getenv("HOME"); h && *h == '/') {
-    home = h;
-  } else {
-    struct passwd pw {};
-    struct passwd* found = nullptr;
-    char buf[4096];
-    if (::getpwuid_r(::getuid(), &pw, buf, sizeof buf, &found) == 0 && found && found->pw_dir &&
-        found->pw_dir[0] == '/')
-      home = found->pw_dir;
-  }
-  if (home.empty()) return "";
-  return home + "/.local/share/gorsan";
-}
+std::string SettingsStore::DefaultFolder() { return UserFolders::Data(); }
 
 void SettingsStore::SetFolder(std::string folder) {
   Unload();
