@@ -139,7 +139,12 @@ bool GameApp::Start(std::string& error) {
     }
   }
   Resources::SetDataFolder(dataFolder);
-  SettingsStore::SetFolder(options_.saveDir.empty() ? SettingsStore::DefaultFolder() : options_.saveDir);
+  // A save folder of its own (tests, a second profile) holds the preferences too, unless named.
+  const bool ownSaves = !options_.saveDir.empty();
+  SettingsStore::SetFolder(ownSaves ? options_.saveDir : SettingsStore::DefaultFolder());
+  SettingsStore::SetPreferencesFolder(!options_.configDir.empty() ? options_.configDir
+                                      : ownSaves                  ? options_.saveDir
+                                                                  : SettingsStore::DefaultPreferencesFolder());
 
   if (!options_.headless) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {

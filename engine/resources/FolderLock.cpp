@@ -9,9 +9,10 @@
 
 namespace engine {
 
-FolderLock::Result FolderLock::Take(const std::string& folder, std::string& holder, std::string& error) {
+FolderLock::Result FolderLock::Take(const std::string& folder, std::string& holder, std::string& error,
+                                    const std::string& name) {
   if (fd_ >= 0) return Result::Held;
-  const std::string path = PathIn(folder);
+  const std::string path = PathIn(folder, name);
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd < 0) {
     error = "cannot open " + path + ": " + std::strerror(errno);

@@ -15,13 +15,17 @@ class FolderLock {
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
-  // Takes <folder>/settings.lock without waiting. HeldByOther fills `holder` with the process id
+  // Takes <folder>/<name> (settings.lock unless named) without waiting. HeldByOther fills `holder` with the process id
   // written by the copy that holds it (empty when it wrote none); Failed fills `error`.
-  Result Take(const std::string& folder, std::string& holder, std::string& error);
+  Result Take(const std::string& folder, std::string& holder, std::string& error,
+              const std::string& name = kDefaultName);
   void Release();
   bool held() const { return fd_ >= 0; }
 
-  static std::string PathIn(const std::string& folder) { return folder + "/settings.lock"; }
+  static inline const std::string kDefaultName = "settings.lock";
+  static std::string PathIn(const std::string& folder, const std::string& name = kDefaultName) {
+    return folder + "/" + name;
+  }
 
  private:
   int fd_ = -1;

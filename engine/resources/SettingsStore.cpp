@@ -1,13 +1,13 @@
 #include "engine/resources/SettingsStore.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/FileRead.h"
@@ -15,6 +15,7 @@
 #include "engine/core/UserFolders.h"
 #include "engine/resources/FolderLock.h"
 #include "engine/resources/KeptCopies.h"
+#include "engine/resources/PreferenceKeys.h"
 
 namespace engine {
 namespace {
@@ -24,21 +25,38 @@ using json = nlohmann::json;
 // Far above anything the game writes (a few kilobytes); a bigger file is not a store of ours.
 constexpr size_t kMaxStoreBytes = 16u << 20;
 
-struct StoreState {
+// One file of the store: progress or preferences.
+struct Shelf {
+  const char* what;      // "store" or "preferences", for messages
+  std::string fileName;  // in the folder
+  std::string lockName;
   std::string folder;
   bool folderKnown = false;
   bool loaded = false;
   bool dirty = false;
   json values = json::object();
   std::string note;
-  std::string savingOff;  // why this run does not write the store; empty while it may
+  std::string savingOff;  // why this run does not write the file; empty while it may
   FolderLock lock;
+
+  std::string File() const { return folder + "/" + fileName; }
+  std::string Backup() const { return File() + ".bak"; }
+};
+
+struct StoreState {
+  Shelf progress{"store", "settings.json", FolderLock::kDefaultName};
+  Shelf prefs{"preferences", "preferences.json", "preferences.lock"};
+  bool prefsFolderSet = false;  // else the preferences follow the progress folder's choice
   unsigned tempCounter = 0;
 };
 
 StoreState& S() {
   static StoreState s;
   return s;
+}
+
+Shelf& ShelfOf(std::string_view key) {
+  return PreferenceKeys::IsPreference(key) ? S().prefs : S().progress;
 }
 
 std::optional<json> ParseStore(const std::string& text) {
@@ -94,23 +112,22 @@ std::string TempName(const std::string& path) {
   return path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++S().tempCounter);
 }
 
-void StopSaving(std::string why) {
-  StoreState& s = S();
+void StopSaving(Shelf& s, std::string why) {
   if (s.savingOff.empty()) s.savingOff = std::move(why);
 }
 
 // Takes the folder's lock; a folder held by another copy of the game turns saving off.
-void TakeLock() {
-  StoreState& s = S();
+void TakeLock(Shelf& s) {
   if (s.lock.held()) return;
   std::string holder, error;
-  switch (s.lock.Take(s.folder, holder, error)) {
+  switch (s.lock.Take(s.folder, holder, error, s.lockName)) {
     case FolderLock::Result::Held: return;
     case FolderLock::Result::HeldByOther: {
       std::string who = holder.empty() ? "another copy of the game" : "another copy of the game (process " + holder + ")";
       std::string msg = s.folder + " is in use by " + who + "; this run will not save";
+      if (&s == &S().prefs) msg += " its " + std::string(s.what);
       Debug::LogError("[SettingsStore] " + msg);
-      StopSaving(msg);
+      StopSaving(s, msg);
       return;
     }
     case FolderLock::Result::Failed:
@@ -127,50 +144,49 @@ std::string MoveAside(const std::string& path) {
   return aside;
 }
 
-// The previous store, when the main file could not be used. `mainWhy` is what was wrong with it.
-void LoadBackup(const std::string& mainWhy, bool mainCorrupt) {
-  StoreState& s = S();
-  const std::string bak = SettingsStore::BackupPath();
+// The previous file, when the main file could not be used. `mainWhy` is what was wrong with it.
+void LoadBackup(Shelf& s, const std::string& mainWhy, bool mainCorrupt) {
+  const std::string bak = s.Backup();
   FileRead backup = ReadWholeFile(bak, kMaxStoreBytes);
   std::string backupWhy;
+  const std::string previous = std::string("the previous ") + s.what + " ";
   if (backup.ok()) {
     if (auto j = ParseStore(backup.text)) {
       s.values = *j;
       s.note = "backup";
-      if (!mainWhy.empty()) Debug::LogError("[SettingsStore] " + mainWhy + "; using the previous store " + bak);
+      if (!mainWhy.empty()) Debug::LogError("[SettingsStore] " + mainWhy + "; using " + previous + bak);
       s.dirty = mainCorrupt;  // write a sound main file again
       return;
     }
-    backupWhy = "the previous store " + bak + " is corrupt too";
+    backupWhy = previous + bak + " is corrupt too";
     if (std::string aside = MoveAside(bak); !aside.empty()) backupWhy += " (kept as " + aside + ")";
   } else if (backup.exists()) {
-    backupWhy = "the previous store " + bak + " cannot be read either: " + backup.reason;
+    backupWhy = previous + bak + " cannot be read either: " + backup.reason;
   }
   s.note = "none";
-  if (mainWhy.empty()) return;  // no store yet: a first start
-  if (backupWhy.empty()) backupWhy = "there is no previous store";
-  Debug::LogError("[SettingsStore] " + mainWhy + " and " + backupWhy + "; starting from an empty store");
+  if (mainWhy.empty()) return;  // no file yet: a first start
+  if (backupWhy.empty()) backupWhy = std::string("there is no previous ") + s.what;
+  Debug::LogError("[SettingsStore] " + mainWhy + " and " + backupWhy + "; starting from an empty " + s.what);
 }
 
-void EnsureLoaded() {
-  StoreState& s = S();
+void LoadShelf(Shelf& s) {
   if (s.loaded) return;
   s.loaded = true;
   s.dirty = false;
   s.values = json::object();
   s.note.clear();
   s.savingOff.clear();
-  SettingsStore::Folder();
   if (s.folder.empty()) {
-    std::string msg = "no folder for saves: HOME is not set and the user has no home folder; this run will not save";
+    std::string msg = std::string("no folder for ") + (&s == &S().prefs ? "preferences" : "saves") +
+                      ": HOME is not set and the user has no home folder; this run will not save";
     Debug::LogError("[SettingsStore] " + msg);
-    StopSaving(msg);
+    StopSaving(s, msg);
     s.note = "none";
     return;
   }
   // Lock before reading: the copy that holds the folder may be replacing the files right now.
-  if (IsFolder(s.folder)) TakeLock();
-  const std::string file = SettingsStore::FilePath();
+  if (IsFolder(s.folder)) TakeLock(s);
+  const std::string file = s.File();
   FileRead main = ReadWholeFile(file, kMaxStoreBytes);
   switch (main.status) {
     case FileRead::Status::Ok:
@@ -180,15 +196,15 @@ void EnsureLoaded() {
       }
       break;
     case FileRead::Status::Missing:
-      LoadBackup("", false);
+      LoadBackup(s, "", false);
       return;
     case FileRead::Status::Unreadable:
     case FileRead::Status::NotAFile: {
       // It is there and holds what it holds: never write over what we could not read.
       std::string msg = file + " cannot be read (" + main.reason + "); this run will not save, so it stays as it is";
       Debug::LogError("[SettingsStore] " + msg);
-      StopSaving(msg);
-      LoadBackup(file + " cannot be read", false);
+      StopSaving(s, msg);
+      LoadBackup(s, file + " cannot be read", false);
       s.note = s.note == "backup" ? "backup" : "unreadable";
       return;
     }
@@ -197,115 +213,66 @@ void EnsureLoaded() {
   // Corrupt: keep it for inspection under a name of its own; the next save writes a new main file.
   std::string why = file + " is corrupt (" + (main.ok() ? std::string("not a settings object") : main.reason) + ")";
   if (std::string aside = MoveAside(file); !aside.empty()) Debug::LogWarning("[SettingsStore] " + file + " was kept as " + aside);
-  LoadBackup(why, true);
+  LoadBackup(s, why, true);
 }
 
-}  // namespace
+bool SaveShelf(Shelf& s);
 
-std::string SettingsStore::DefaultFolder() { return UserFolders::Data(); }
-
-void SettingsStore::SetFolder(std::string folder) {
-  Unload();
-  S().folder = std::move(folder);
-  S().folderKnown = true;
-}
-
-const std::string& SettingsStore::Folder() {
-  StoreState& s = S();
-  if (!s.folderKnown) {
-    s.folder = DefaultFolder();
-    s.folderKnown = true;
+// Older builds kept preferences in the progress file. The first start that finds them there
+// writes them to the preferences file, then takes them out of the progress file; the single
+// file as it was is kept beside it. Until both writes succeed, both files keep what they had.
+void SplitOldSingleFile() {
+  Shelf& progress = S().progress;
+  Shelf& prefs = S().prefs;
+  std::vector<std::string> moved;
+  for (auto it = progress.values.begin(); it != progress.values.end(); ++it)
+    if (PreferenceKeys::IsPreference(it.key())) moved.push_back(it.key());
+  if (moved.empty()) return;
+  for (const std::string& key : moved)
+    if (!prefs.values.contains(key)) {
+      prefs.values[key] = progress.values[key];
+      prefs.dirty = true;
+    }
+  if (!progress.savingOff.empty() || !prefs.savingOff.empty()) return;  // read both, write neither
+  std::string error;
+  const std::string original = progress.values.dump(1, ' ', false, json::error_handler_t::replace);
+  const std::string kept = KeptCopies::KeepText(progress.folder, "settings-before-split", ".json", original, error);
+  if (kept.empty()) {
+    Debug::LogError("[SettingsStore] preferences stay in " + progress.File() + " for now: " + error);
+    return;
   }
-  return s.folder;
+  if (prefs.dirty && !SaveShelf(prefs)) return;
+  for (const std::string& key : moved) progress.values.erase(key);
+  progress.dirty = true;
+  if (!SaveShelf(progress)) return;
+  Debug::Notice("[SettingsStore] moved " + std::to_string(moved.size()) + " preferences from " + progress.File() +
+             " to " + prefs.File() + " (the file as it was is kept as " + kept + ")");
 }
 
-std::string SettingsStore::FilePath() { return Folder() + "/settings.json"; }
-std::string SettingsStore::BackupPath() { return Folder() + "/settings.json.bak"; }
-
-bool SettingsStore::HasKey(std::string_view key) {
-  EnsureLoaded();
-  return S().values.contains(std::string(key));
+void EnsureLoaded() {
+  StoreState& st = S();
+  const bool first = !st.progress.loaded || !st.prefs.loaded;
+  SettingsStore::Folder();
+  SettingsStore::PreferencesFolder();
+  LoadShelf(st.progress);
+  LoadShelf(st.prefs);
+  if (first) SplitOldSingleFile();
 }
 
-void SettingsStore::DeleteKey(std::string_view key) {
-  EnsureLoaded();
-  if (S().values.erase(std::string(key)) > 0) S().dirty = true;
-}
-
-void SettingsStore::DeleteAll() {
-  EnsureLoaded();
-  S().values = json::object();
-  S().dirty = true;
-}
-
-std::string SettingsStore::GetString(std::string_view key, std::string_view fallback) {
-  EnsureLoaded();
-  auto it = S().values.find(std::string(key));
-  if (it == S().values.end() || !it->is_string()) return std::string(fallback);
-  return it->get<std::string>();
-}
-
-int SettingsStore::GetInt(std::string_view key, int fallback) {
-  EnsureLoaded();
-  auto it = S().values.find(std::string(key));
-  if (it == S().values.end() || !it->is_number_integer()) return fallback;
-  // Out of int's range is as wrong as a wrong type.
-  if (it->is_number_unsigned()) {
-    const auto v = it->get<uint64_t>();
-    return v > uint64_t(INT32_MAX) ? fallback : int(v);
-  }
-  const auto v = it->get<int64_t>();
-  return v < INT32_MIN || v > INT32_MAX ? fallback : int(v);
-}
-
-float SettingsStore::GetFloat(std::string_view key, float fallback) {
-  EnsureLoaded();
-  auto it = S().values.find(std::string(key));
-  if (it == S().values.end() || !it->is_number()) return fallback;
-  return it->get<float>();
-}
-
-std::optional<std::string> SettingsStore::ValueText(std::string_view key) {
-  EnsureLoaded();
-  auto it = S().values.find(std::string(key));
-  if (it == S().values.end()) return std::nullopt;
-  return it->dump(-1, ' ', false, json::error_handler_t::replace);
-}
-
-void SettingsStore::SetString(std::string_view key, std::string_view value) {
-  EnsureLoaded();
-  S().values[std::string(key)] = std::string(value);
-  S().dirty = true;
-}
-
-void SettingsStore::SetInt(std::string_view key, int value) {
-  EnsureLoaded();
-  S().values[std::string(key)] = value;
-  S().dirty = true;
-}
-
-void SettingsStore::SetFloat(std::string_view key, float value) {
-  EnsureLoaded();
-  S().values[std::string(key)] = double(value);
-  S().dirty = true;
-}
-
-bool SettingsStore::Save() {
-  EnsureLoaded();
-  StoreState& s = S();
+bool SaveShelf(Shelf& s) {
   if (!s.dirty) return true;
   if (!s.savingOff.empty()) {
     Debug::LogWarning("[SettingsStore] not saved: " + s.savingOff);
     return false;
   }
-  const std::string folder = Folder();
+  const std::string folder = s.folder;
   if (!MakeFolders(folder)) {
     Debug::LogError("[SettingsStore] cannot create " + folder + ": " + std::strerror(errno));
     return false;
   }
-  TakeLock();
+  TakeLock(s);
   if (!s.savingOff.empty()) return false;
-  const std::string file = FilePath(), tmp = TempName(file), bak = BackupPath();
+  const std::string file = s.File(), tmp = TempName(file), bak = s.Backup();
   // dump() refuses strings that are not UTF-8; replace those bytes rather than lose the save.
   const std::string text = s.values.dump(1, ' ', false, json::error_handler_t::replace);
   if (!WriteAndSync(tmp, text)) {
@@ -313,12 +280,13 @@ bool SettingsStore::Save() {
     std::remove(tmp.c_str());
     return false;
   }
-  // Keep the previous store: hard-link it as the backup, so a main file exists at every moment.
+  // Keep the previous file: hard-link it as the backup, so a main file exists at every moment.
   struct stat st {};
   if (::stat(file.c_str(), &st) == 0) {
     const std::string bakTmp = TempName(bak);
     if (::link(file.c_str(), bakTmp.c_str()) != 0 || std::rename(bakTmp.c_str(), bak.c_str()) != 0) {
-      Debug::LogWarning("[SettingsStore] cannot keep the previous store as " + bak + ": " + std::strerror(errno));
+      Debug::LogWarning("[SettingsStore] cannot keep the previous " + std::string(s.what) + " as " + bak + ": " +
+                        std::strerror(errno));
       std::remove(bakTmp.c_str());
     }
   }
@@ -332,8 +300,7 @@ bool SettingsStore::Save() {
   return true;
 }
 
-void SettingsStore::Unload() {
-  StoreState& s = S();
+void UnloadShelf(Shelf& s) {
   s.loaded = false;
   s.dirty = false;
   s.values = json::object();
@@ -341,19 +308,151 @@ void SettingsStore::Unload() {
   s.lock.Release();
 }
 
+}  // namespace
+
+std::string SettingsStore::DefaultFolder() { return UserFolders::Data(); }
+std::string SettingsStore::DefaultPreferencesFolder() { return UserFolders::Config(); }
+
+void SettingsStore::SetFolder(std::string folder) {
+  Unload();
+  S().progress.folder = std::move(folder);
+  S().progress.folderKnown = true;
+  S().prefsFolderSet = false;
+}
+
+void SettingsStore::SetPreferencesFolder(std::string folder) {
+  Unload();
+  S().prefs.folder = std::move(folder);
+  S().prefs.folderKnown = true;
+  S().prefsFolderSet = true;
+}
+
+const std::string& SettingsStore::Folder() {
+  Shelf& s = S().progress;
+  if (!s.folderKnown) {
+    s.folder = DefaultFolder();
+    s.folderKnown = true;
+  }
+  return s.folder;
+}
+
+const std::string& SettingsStore::PreferencesFolder() {
+  StoreState& st = S();
+  // A store pointed at a folder of its own (a test, --save-dir) keeps its preferences there too,
+  // so it never touches the player's.
+  if (!st.prefsFolderSet)
+    st.prefs.folder = st.progress.folderKnown ? Folder() : DefaultPreferencesFolder();
+  st.prefs.folderKnown = true;
+  return st.prefs.folder;
+}
+
+std::string SettingsStore::FilePath() { return Folder() + "/" + S().progress.fileName; }
+std::string SettingsStore::BackupPath() { return FilePath() + ".bak"; }
+std::string SettingsStore::PreferencesPath() { return PreferencesFolder() + "/" + S().prefs.fileName; }
+
+bool SettingsStore::HasKey(std::string_view key) {
+  EnsureLoaded();
+  return ShelfOf(key).values.contains(std::string(key));
+}
+
+void SettingsStore::DeleteKey(std::string_view key) {
+  EnsureLoaded();
+  Shelf& s = ShelfOf(key);
+  if (s.values.erase(std::string(key)) > 0) s.dirty = true;
+}
+
+void SettingsStore::DeleteAll() {
+  EnsureLoaded();
+  for (Shelf* s : {&S().progress, &S().prefs}) {
+    s->values = json::object();
+    s->dirty = true;
+  }
+}
+
+std::string SettingsStore::GetString(std::string_view key, std::string_view fallback) {
+  EnsureLoaded();
+  const json& values = ShelfOf(key).values;
+  auto it = values.find(std::string(key));
+  if (it == values.end() || !it->is_string()) return std::string(fallback);
+  return it->get<std::string>();
+}
+
+int SettingsStore::GetInt(std::string_view key, int fallback) {
+  EnsureLoaded();
+  const json& values = ShelfOf(key).values;
+  auto it = values.find(std::string(key));
+  if (it == values.end() || !it->is_number_integer()) return fallback;
+  // Out of int's range is as wrong as a wrong type.
+  if (it->is_number_unsigned()) {
+    const auto v = it->get<uint64_t>();
+    return v > uint64_t(INT32_MAX) ? fallback : int(v);
+  }
+  const auto v = it->get<int64_t>();
+  return v < INT32_MIN || v > INT32_MAX ? fallback : int(v);
+}
+
+float SettingsStore::GetFloat(std::string_view key, float fallback) {
+  EnsureLoaded();
+  const json& values = ShelfOf(key).values;
+  auto it = values.find(std::string(key));
+  if (it == values.end() || !it->is_number()) return fallback;
+  return it->get<float>();
+}
+
+std::optional<std::string> SettingsStore::ValueText(std::string_view key) {
+  EnsureLoaded();
+  const json& values = ShelfOf(key).values;
+  auto it = values.find(std::string(key));
+  if (it == values.end()) return std::nullopt;
+  return it->dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+void SettingsStore::SetString(std::string_view key, std::string_view value) {
+  EnsureLoaded();
+  Shelf& s = ShelfOf(key);
+  s.values[std::string(key)] = std::string(value);
+  s.dirty = true;
+}
+
+void SettingsStore::SetInt(std::string_view key, int value) {
+  EnsureLoaded();
+  Shelf& s = ShelfOf(key);
+  s.values[std::string(key)] = value;
+  s.dirty = true;
+}
+
+void SettingsStore::SetFloat(std::string_view key, float value) {
+  EnsureLoaded();
+  Shelf& s = ShelfOf(key);
+  s.values[std::string(key)] = double(value);
+  s.dirty = true;
+}
+
+bool SettingsStore::Save() {
+  EnsureLoaded();
+  const bool progress = SaveShelf(S().progress);
+  const bool prefs = SaveShelf(S().prefs);
+  return progress && prefs;
+}
+
+void SettingsStore::Unload() {
+  UnloadShelf(S().progress);
+  UnloadShelf(S().prefs);
+}
+
 const std::string& SettingsStore::LastLoadNote() {
   EnsureLoaded();
-  return S().note;
+  return S().progress.note;
 }
 
 bool SettingsStore::SavingAllowed() {
   EnsureLoaded();
-  return S().savingOff.empty();
+  return S().progress.savingOff.empty();
 }
 
 const std::string& SettingsStore::SavingOffReason() {
   EnsureLoaded();
-  return S().savingOff;
+  return S().progress.savingOff;
 }
 
 std::string SettingsStore::KeepBeside(std::string_view stem, std::string_view text) {

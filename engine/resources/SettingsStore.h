@@ -1,6 +1,9 @@
 #pragma once
-// The key-value settings store: one file in the user's data folder, written atomically with the
-// previous file kept as a backup, so a crash or a full disk during a save loses nothing.
+// The key-value settings store: progress in the user's data folder (settings.json), preferences
+// in the user's config folder (preferences.json; which keys are preferences: PreferenceKeys.h).
+// Callers see one store; each key goes to its file. Each file is written atomically with the
+// previous one kept as a backup, so a crash or a full disk during a save loses nothing. An older
+// single file holding preferences is split on the first start that finds it.
 // One running copy holds the folder (a lock file); a copy that finds the folder held, or a store
 // file it cannot read, plays on without saving, so nothing it did not read is written over.
 #include <optional>
@@ -11,15 +14,19 @@ namespace engine {
 
 class SettingsStore {
  public:
-  // $XDG_DATA_HOME/gorsan, else ~/.local/share/gorsan with the home folder from HOME or, when
-  // that is unset, from the user's passwd entry (empty or relative variables count as unset).
-  // Empty when there is no home folder at all: then nothing is saved.
+  // $XDG_DATA_HOME/gorsan and $XDG_CONFIG_HOME/gorsan by the rules of UserFolders. Empty when
+  // there is no home folder at all: then nothing is saved.
   static std::string DefaultFolder();
-  // Switches to another folder; what was loaded from the old one is dropped (not saved).
+  static std::string DefaultPreferencesFolder();
+  // Switches progress to another folder, and preferences with it until SetPreferencesFolder
+  // names theirs; what was loaded is dropped (not saved).
   static void SetFolder(std::string folder);
+  static void SetPreferencesFolder(std::string folder);
   static const std::string& Folder();
-  static std::string FilePath();    // the store itself
-  static std::string BackupPath();  // the previous store
+  static const std::string& PreferencesFolder();
+  static std::string FilePath();         // the progress store itself
+  static std::string BackupPath();       // the previous progress store
+  static std::string PreferencesPath();  // the preferences file
 
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
@@ -33,14 +40,14 @@ class SettingsStore {
   // The value of a key as JSON text, whatever its type; nothing when the key is missing.
   static std::optional<std::string> ValueText(std::string_view key);
 
-  // Writes the store if anything changed; false (with a logged error) when it could not.
+  // Writes each file that changed; false (with a logged error) when one could not be written.
   static bool Save();
   // Forgets the loaded state (tests, or a new folder); the next access reads the file again.
   static void Unload();
   // What the last load found: "", "backup" (the main file was not usable), "unreadable" (it
   // exists but could not be read, and there was no backup) or "none".
   static const std::string& LastLoadNote();
-  // False when this run does not write the store (the folder is held by another copy, the store
+  // Of the progress file: false when this run does not write it (the folder is held by another copy, the store
   // could not be read, there is no folder); the reason says which, for the player.
   static bool SavingAllowed();
   static const std::string& SavingOffReason();

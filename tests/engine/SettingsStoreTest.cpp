@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include <fcntl.h>
@@ -12,6 +13,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/FolderLock.h"
+#include "engine/resources/PreferenceKeys.h"
 #include "engine/resources/SettingsStore.h"
 #include "tests/support/FileRights.h"
 
@@ -257,6 +259,86 @@ TEST_F(Store, WithoutAFolderNothingIsSavedAndTheRunSaysSo) {
   EXPECT_FALSE(SettingsStore::Save());
   EXPECT_TRUE(log.Contains("no folder for saves"));
   EXPECT_FALSE(fs::exists("settings.json"));
+}
+
+// Preferences and progress, each in its own folder; callers see one store.
+class SplitStore : public Store {
+ protected:
+  SplitStore() {
+    fs::create_directories(data());
+    SettingsStore::SetFolder(data().string());
+    SettingsStore::SetPreferencesFolder(config().string());
+  }
+  fs::path data() const { return dir / "data"; }
+  fs::path config() const { return dir / "config"; }
+  static nlohmann::json Json(const fs::path& p) { return nlohmann::json::parse(Read(p)); }
+  // Files in `folder` whose names start with `prefix`.
+  static int FilesStartingWith(const fs::path& folder, const std::string& prefix) {
+    int n = 0;
+    for (const auto& f : fs::directory_iterator(folder)) n += f.path().filename().string().rfind(prefix, 0) == 0;
+    return n;
+  }
+};
+
+TEST_F(SplitStore, EachKeyGoesToItsOwnFile) {
+  SettingsStore::SetString("Save", "Cash 10\r\n");
+  SettingsStore::SetInt("Input.Count", 2);
+  SettingsStore::SetString("Window.Fullscreen", "true");
+  SettingsStore::SetString("Language", "German");
+  ASSERT_TRUE(SettingsStore::Save());
+  EXPECT_EQ(Json(data() / "settings.json"), nlohmann::json({{"Save", "Cash 10\r\n"}}));
+  EXPECT_EQ(Json(config() / "preferences.json"),
+            nlohmann::json({{"Input.Count", 2}, {"Window.Fullscreen", "true"}, {"Language", "German"}}));
+  SettingsStore::Unload();
+  EXPECT_EQ(SettingsStore::GetInt("Input.Count"), 2);
+  EXPECT_EQ(SettingsStore::GetString("Save"), "Cash 10\r\n");
+  // "Input" alone, or a key that only starts like one, is progress.
+  EXPECT_FALSE(PreferenceKeys::IsPreference("Input"));
+  EXPECT_FALSE(PreferenceKeys::IsPreference("Languages"));
+  EXPECT_TRUE(PreferenceKeys::IsPreference("Graphics.Quality"));
+}
+
+TEST_F(SplitStore, AnOldSingleFileIsSplitOnTheFirstStart) {
+  const nlohmann::json old = {{"Save", "VersionNumber 1.0.0\r\nCash 777\r\n"}, {"Input.Count", 1},
+                              {"Input.0", "Fire1|key|Mouse0"}};
+  Write(data() / "settings.json", old.dump());
+  EXPECT_EQ(SettingsStore::GetString("Input.0"), "Fire1|key|Mouse0");
+  EXPECT_EQ(Json(config() / "preferences.json"), nlohmann::json({{"Input.Count", 1}, {"Input.0", "Fire1|key|Mouse0"}}));
+  EXPECT_EQ(Json(data() / "settings.json"), nlohmann::json({{"Save", old["Save"]}}));
+  // The file as it was stays beside the store.
+  ASSERT_EQ(FilesStartingWith(data(), "settings-before-split-"), 1);
+  for (const auto& f : fs::directory_iterator(data()))
+    if (f.path().filename().string().rfind("settings-before-split-", 0) == 0) EXPECT_EQ(Json(f.path()), old);
+  EXPECT_TRUE(log.Contains("moved 2 preferences from"));
+  // A second start finds nothing to move.
+  SettingsStore::Unload();
+  log.Clear();
+  EXPECT_EQ(SettingsStore::GetString("Save"), old["Save"]);
+  EXPECT_EQ(SettingsStore::GetInt("Input.Count"), 1);
+  EXPECT_FALSE(log.Contains("moved"));
+  EXPECT_EQ(FilesStartingWith(data(), "settings-before-split-"), 1);
+}
+
+TEST_F(SplitStore, ASplitThatCannotWriteThePreferencesChangesNothing) {
+  const nlohmann::json old = {{"Save", "Cash 5\r\n"}, {"Input.Count", 1}};
+  Write(data() / "settings.json", old.dump());
+  Write(config(), "a file where the folder should be");
+  EXPECT_EQ(SettingsStore::GetInt("Input.Count"), 1);  // read from the old file all the same
+  EXPECT_EQ(Json(data() / "settings.json"), old);
+  // The preferences that were not moved are still saved with the progress on the next save.
+  SettingsStore::SetString("Save", "Cash 6\r\n");
+  EXPECT_FALSE(SettingsStore::Save());
+  EXPECT_EQ(Json(data() / "settings.json"), nlohmann::json({{"Save", "Cash 6\r\n"}, {"Input.Count", 1}}));
+  SettingsStore::SetPreferencesFolder(config().string());  // drops what was loaded, as a restart
+  EXPECT_EQ(SettingsStore::GetInt("Input.Count"), 1);
+}
+
+TEST_F(SplitStore, APreferencesFileOfItsOwnWinsOverTheOldCopy) {
+  fs::create_directories(config());
+  Write(config() / "preferences.json", nlohmann::json({{"Input.Count", 4}}).dump());
+  Write(data() / "settings.json", nlohmann::json({{"Save", "x"}, {"Input.Count", 1}}).dump());
+  EXPECT_EQ(SettingsStore::GetInt("Input.Count"), 4);
+  EXPECT_EQ(Json(data() / "settings.json"), nlohmann::json({{"Save", "x"}}));
 }
 
 }  // namespace

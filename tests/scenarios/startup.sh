@@ -13,11 +13,11 @@ run() {  # run LOG SAVE_DIR [ARGS...]
     > "$work/stdout" 2> "$work/stderr"
 }
 
-# What a save folder holds, to the byte and the modification time (the lock file holds the
-# running copy's id and is not saved data).
+# What a save folder holds, to the byte and the modification time (the lock files hold the
+# running copy's id and are not saved data).
 snapshot() {
-  ls -l --time-style=+%s.%N "$1" | grep -v settings.lock
-  find "$1" -type f ! -name settings.lock -exec sha256sum {} + | sort
+  ls -l --time-style=+%s.%N "$1" | grep -v '\.lock$'
+  find "$1" -type f ! -name '*.lock' -exec sha256sum {} + | sort
 }
 
 source "$(dirname "$0")/../support/in-order.sh"
