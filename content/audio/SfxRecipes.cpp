@@ -172,6 +172,7 @@ const std::vector<SfxRecipe>& SfxRecipes() {
       {"Weapons/RpgFire", false, [] { Buffer b = Silence(0.9f); Thump(b, 0, 0.3f, 140, 40, 0.9f); NoiseBurst(b, 0, 0.9f, 0.8f, 6000, 600, {0.005f, 0.1f, 1.5f}, 106, 200); Saturate(b, 1.6f); return b; }},
       {"Weapons/GrenadeThrow", false, [] { Buffer b = Silence(0.35f); NoiseBurst(b, 0, 0.3f, 0.8f, 600, 2500, {0.12f, 0.02f, 2}, 107, 300); return b; }},
       {"Weapons/TankShot", false, [] { Buffer b = Explosion(1.4f, 0.9f, 108); NoiseBurst(b, 0, 0.04f, 1.0f, 9000, 6000, {0.0005f, 0.005f, 2}, 109, 1000); return b; }},
+      {"Weapons/GrenadeLaunch", false, [] { Buffer b = Silence(0.5f); Thump(b, 0, 0.12f, 180, 70, 0.9f); NoiseBurst(b, 0, 0.25f, 0.5f, 2500, 800, {0.002f, 0.05f, 2}, 111, 250); return b; }},
       {"Weapons/MissileTurretShot", false, [] { Buffer b = Silence(1.0f); Thump(b, 0, 0.2f, 160, 60, 0.7f); NoiseBurst(b, 0, 1.0f, 0.8f, 1500, 7000, {0.02f, 0.3f, 1.5f}, 110, 300); return b; }},
       {"Weapons/Aim", true, [] {  // turret servo hum
          Buffer b = EngineLoop(55.0f, 1.0f, 0.15f, 111, 1.6f);

@@ -2,6 +2,7 @@
 #include "content/sandbox/SandboxScene.h"
 #include "content/side/SideContent.h"
 #include "content/vehicles/DriveScene.h"
+#include "content/vehicles/TankRangeScene.h"
 #include "content/demo/destruction/DemolitionScene.h"
 
 #include "engine/core/World.h"
@@ -17,6 +18,7 @@ void RegisterScenes(engine::World& world) {
   side::RegisterSideScenes(world);
   world.RegisterScene("Drive", 11, BuildDriveScene);
   world.RegisterScene("DriveQuiet", 12, BuildQuietDriveScene);
+  world.RegisterScene("TankRange", 18, BuildTankRangeScene);
   RegisterDemolitionScene(world);
 }
 

@@ -270,6 +270,44 @@ void Bus(Model& m, bool school) {
   m.wheels = {0.5f, 0.34f, zf - 2.0f, {zb + 2.4f}};
 }
 
+// The army's truck: an olive cab and a canvas cover over the bed.
+void ArmyTruck(Model& m) {
+  m.length = 7.4f;
+  m.width = 2.5f;
+  const Color olive{0.3f, 0.34f, 0.2f}, canvas{0.42f, 0.42f, 0.28f};
+  TruckCab(m, olive, 3.7f);
+  Chassis(m, -3.7f, 3.7f);
+  m.body.Box({0, 1.0f, -1.3f}, {2.5f, 0.3f, 4.8f}, olive * 0.85f, W());
+  m.body.Box({0, 1.85f, -1.3f}, {2.5f, 1.4f, 4.8f}, canvas, W());
+  // The cover's ridge and its hoops.
+  Cabin(m.body, -3.7f, 1.1f, 2.55f, 3.0f, 1.25f, 0.0f, 0.0f, 0.55f, canvas * 1.05f, canvas * 0.95f, canvas, canvas);
+  for (int i = 0; i < 4; ++i) m.body.Box({0, 2.2f, -3.2f + float(i) * 1.4f}, {2.54f, 0.7f, 0.08f}, canvas * 0.8f, W());
+  m.body.Box({0, 1.5f, 3.72f}, {0.5f, 0.3f, 0.02f}, Color(0.9f, 0.88f, 0.8f), W());  // unit plate
+  HeadAndTail(m, 0.8f, 0.85f, 1.2f);
+  m.smoke = {0.0f, 2.2f, 2.6f};
+  m.wheels = {0.5f, 0.36f, 2.6f, {-1.6f, -2.8f}};
+}
+
+// The riot police van: dark blue, a white band, the light bar and a ram at the front.
+void SwatVan(Model& m) {
+  m.length = 5.4f;
+  m.width = 2.1f;
+  const Color navy{0.1f, 0.13f, 0.22f};
+  m.body.Box({0, 0.78f, -0.3f}, {2.1f, 0.96f, 4.8f}, navy, W());
+  Cabin(m.body, -2.7f, 2.7f, 1.26f, 2.45f, 1.03f, 1.1f, 0.0f, 0.04f, navy, navy, kGlass, navy);
+  m.body.Box({0, 0.72f, 2.4f}, {2.1f, 0.84f, 0.6f}, navy, W());
+  m.body.Box({0, 1.7f, 0.7f}, {2.12f, 0.4f, 1.2f}, kGlass, W());
+  m.body.Box({0, 1.15f, -0.8f}, {2.12f, 0.22f, 3.2f}, Color(0.92f, 0.92f, 0.9f), W());
+  m.body.Box({0, 0.55f, 2.78f}, {1.9f, 0.28f, 0.14f}, kTrim, W());  // the ram
+  m.body.Box({0, 2.5f, 0.4f}, {1.3f, 0.12f, 0.3f}, kTrim, W());
+  m.lights.Box({-0.34f, 2.6f, 0.4f}, {0.55f, 0.12f, 0.28f}, Color(0.15f, 0.3f, 1.0f), W());
+  m.lights.Box({0.34f, 2.6f, 0.4f}, {0.55f, 0.12f, 0.28f}, Color(0.95f, 0.1f, 0.08f), W());
+  Trim(m, 0.42f, 1.05f);
+  HeadAndTail(m, 0.9f, 1.0f, 1.05f);
+  m.smoke = {0.0f, 1.4f, 2.0f};
+  m.wheels = {0.4f, 0.3f, 1.8f, {-1.75f}};
+}
+
 // Lamps shine in their own colours, lit or not.
 const MaterialPtr& LightsMaterial() {
   static const MaterialPtr material = [] {
@@ -301,6 +339,8 @@ const std::vector<Entry>& Entries() {
       {"TrafficTruckGasTrailer", [](Model& m) { TruckTrailer(m, true); }},
       {"TrafficBus", [](Model& m) { Bus(m, false); }},
       {"TrafficSchoolBus", [](Model& m) { Bus(m, true); }},
+      {"ArmyTruck", ArmyTruck},
+      {"SwatVan", SwatVan},
   };
   return entries;
 }

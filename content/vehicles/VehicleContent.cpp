@@ -1,6 +1,7 @@
 #include "content/vehicles/VehicleContent.h"
 
 #include "content/vehicles/CarModels.h"
+#include "content/vehicles/TankModels.h"
 #include "content/vehicles/TurretModels.h"
 #include "content/vehicles/VehicleEffects.h"
 
@@ -9,6 +10,7 @@ namespace content {
 void RegisterVehicleContent() {
   RegisterCarModels();
   RegisterTurretModels();
+  RegisterTankModels();
   RegisterVehicleEffects();
 }
 

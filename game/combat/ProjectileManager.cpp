@@ -168,6 +168,7 @@ const std::string& ProjectileManager::ClassOf(const std::string& aType) {
       {"RpgRocket", "Rocket"},            {"TankShell", "Rocket"},
       {"ApacheRocket", "ApacheRocket"},   {"Shell", "Shell"},
       {"Bomb", "Bomb"},                   {"Grenade", "Grenade"},
+      {"GrenadeShell", "Shell"},
   };
   static const std::string none;
   auto it = classes.find(aType);

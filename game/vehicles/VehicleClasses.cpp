@@ -6,6 +6,9 @@
 #include "game/vehicles/cars/Car.h"
 #include "game/vehicles/cars/CarAIController.h"
 #include "game/vehicles/cars/CarUserController.h"
+#include "game/vehicles/tanks/Tank.h"
+#include "game/vehicles/tanks/TankAIController.h"
+#include "game/vehicles/tanks/TankUserController.h"
 #include "game/vehicles/turrets/Turret.h"
 #include "game/vehicles/turrets/TurretControllers.h"
 
@@ -24,6 +27,12 @@ void RegisterVehicleClasses() {
   R::Register<Component, TurretUserController>("TurretUserController");
   R::Register<Component, MissileTurretAIController>("MissileTurretAIController");
   R::Register<Component, MissileTurretUserController>("MissileTurretUserController");
+  R::Register<Component, Tank>("Tank");
+  R::Register<Component, MammothTank>("MammothTank");
+  R::Register<Component, TankAIController>("TankAIController");
+  R::Register<Component, TankUserController>("TankUserController");
+  R::Register<Component, MammothTankAIController>("MammothTankAIController");
+  R::Register<Component, MammothTankUserController>("MammothTankUserController");
 }
 
 }  // namespace gorsan

@@ -62,10 +62,10 @@ TEST_F(VehicleFrameworkTest, ControllerClassNames) {
   EXPECT_NE(dynamic_cast<CarAIController*>(car->controller.get()), nullptr);
   EXPECT_EQ(car->controller->type, "AI");
 
-  // A kind without a class (there is no tank AI) gets the empty controller, typed "Empty".
+  // A kind without a class (there is no hovercraft AI) gets the empty controller, typed "Empty".
   car->AddController(VEHICLE_CONTROLLER::User);
   car->vehicleData.type = VEHICLE_TYPES::Tank;
-  car->vehicleData.prefab = "Tank";
+  car->vehicleData.prefab = "Hovercraft";
   car->AddController(VEHICLE_CONTROLLER::AI);
   EXPECT_NE(dynamic_cast<EmptyVehicleController*>(car->controller.get()), nullptr);
   EXPECT_EQ(car->controller->type, "Empty");

@@ -1,0 +1,239 @@
+#include "game/vehicles/tanks/TankAIController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "game/camera/SceneObjectExtensions.h"
+#include "game/data/Data.h"
+#include "game/vehicles/tanks/TankAim.h"
+
+namespace gorsan {
+
+using namespace engine;
+
+// ---- Tank ----
+
+void TankAIController::Initialize() {
+  tank = dynamic_cast<Tank*>(vehicle.get());
+  tankData = tank ? &tank->tankData : nullptr;
+  state = State::IDLE;
+  driveTimer = 5.0f;
+  driveDirection = 1.0f;
+  cooldown = BurstShots;
+}
+
+void TankAIController::Update() { Step(Time::deltaTime); }
+
+void TankAIController::Step(float aDeltaTime) {
+  Tank* t = tank.get();
+  if (Data::pause || !t || !tankData) return;
+  targetData = EnemyLinks::GetTargetData(gameObject());
+  if (!targetData.target) return;
+  TankData& d = *tankData;
+  deltaTime = aDeltaTime;
+  d.currentRof -= deltaTime;
+  horAxis = 0.0f;
+  switch (state) {
+    case State::IDLE:
+      if (targetData.distance <= d.idleToAimRange) state = State::AIM;
+      break;
+    case State::AIM:
+      if (targetData.distance < MinRange) {
+        state = State::IDLE;
+        break;
+      }
+      Aim();
+      if (targetData.distance > d.idleToAimRange) state = State::IDLE;
+      break;
+    case State::FIRE:
+      Fire();
+      d.currentRof = d.rof;
+      if (--cooldown <= 0) {
+        t->SetAimingSound(true);
+        state = State::COOLDOWN;
+      } else {
+        state = State::AIM;
+      }
+      break;
+    case State::COOLDOWN:
+      Rest();
+      break;
+    case State::INACTIVE:
+      break;
+  }
+}
+
+void TankAIController::Aim() {
+  TankData& d = *tankData;
+  GameObject* turret = d.turret.get();
+  if (!turret) return;
+  const float share = d.aimSpeed * deltaTime;
+  const Quaternion goal = TankAim::TurretGoal(turret, targetData.position);
+  TankAim::TurnTowards(turret, goal, share);
+  if (GameObject* barrel = d.barrel.get())
+    TankAim::TurnTowards(barrel, TankAim::BarrelGoal(barrel, turret, targetData.position), share);
+  if (Quat::Angle(goal, turret->transform()->rotation()) < d.aimToFireAngle) {
+    tank->SetAimingSound(false);
+    if (d.currentRof < 0.0f) state = State::FIRE;
+  } else {
+    tank->SetAimingSound(true);
+  }
+}
+
+void TankAIController::Fire() {
+  TankData& d = *tankData;
+  TankAim::ShotSound(d.sound, d.barrel.get());
+  TankAim::Shoot(d.projectile, d.muzzleFlash1.get(), d.barrel.get(), nullptr, gameObject());
+  if (GameObject* flash = d.muzzleFlash1.get()) SceneObjectExtensions::PlayInChildren(flash);
+}
+
+void TankAIController::Rest() {
+  TankData& d = *tankData;
+  Tank* t = tank.get();
+  Transform* hull = t->transform();
+  if (GameObject* turret = d.turret.get()) {
+    TankAim::TurnTowards(turret, hull->rotation(), d.aimSpeed * deltaTime);
+    if (Quat::Angle(turret->transform()->rotation(), hull->rotation()) < d.aimToFireAngle) t->SetAimingSound(false);
+  }
+  driveTimer -= deltaTime;
+  // Forward legs close in on the target; backward legs back straight off.
+  if (driveDirection > 0.0f && targetData.distance > 2.0f * MinRange) {
+    Vector3 to = targetData.position - hull->position();
+    to.y = 0.0f;
+    Vector3 f = hull->forward();
+    f.y = 0.0f;
+    const float angle = Vec3::SignedAngle(f, to, Vec3::up);
+    horAxis = std::clamp(angle / 30.0f, -1.0f, 1.0f);
+  }
+  // A change of speed, so the push does not depend on how frames fall between physics steps.
+  if (Rigidbody* body = t->rigidBody.get())
+    body->AddForce(hull->forward() * (driveDirection * DriveAcceleration * deltaTime), ForceMode::VelocityChange);
+  t->SetDrivingSound(true);
+  if (driveTimer <= 0.0f) {
+    t->SetDrivingSound(false);
+    driveTimer = 10.0f;
+    driveDirection = -driveDirection;
+    cooldown = BurstShots;
+    horAxis = 0.0f;
+    state = State::IDLE;
+  }
+}
+
+// ---- Mammoth tank ----
+
+void MammothTankAIController::Initialize() {
+  mammothTank = dynamic_cast<MammothTank*>(vehicle.get());
+  mammothTankData = mammothTank ? &mammothTank->mammothTankData : nullptr;
+  state = State::IDLE;
+  currentWeaponSide = -1;
+  cooldownTimer = 5.0f;
+  cooldown = Cycle;
+}
+
+void MammothTankAIController::Update() { Step(Time::deltaTime); }
+
+void MammothTankAIController::Step(float aDeltaTime) {
+  MammothTank* t = mammothTank.get();
+  if (Data::pause || !t || !mammothTankData) return;
+  targetData = EnemyLinks::GetTargetData(gameObject());
+  if (!targetData.target) return;
+  MammothTankData& d = *mammothTankData;
+  deltaTime = aDeltaTime;
+  d.currentRof -= deltaTime;
+  d.currentRof2 -= deltaTime;
+  switch (state) {
+    case State::IDLE:
+      if (targetData.distance <= d.idleToAimRange) state = State::AIM;
+      break;
+    case State::AIM:
+      if (targetData.distance < MinRange) {
+        state = State::IDLE;
+        break;
+      }
+      Aim();
+      if (targetData.distance > d.idleToAimRange) state = State::IDLE;
+      break;
+    case State::FIRE1:
+      currentWeaponSide = -currentWeaponSide;
+      d.currentRof = d.rof;
+      if (currentWeaponSide == -1) {
+        Fire1(d.muzzleFlash1.get());
+      } else {
+        Fire1(d.muzzleFlash2.get());
+        --cooldown;
+      }
+      state = State::AIM;
+      break;
+    case State::FIRE2:
+      currentWeaponSide = -currentWeaponSide;
+      d.currentRof2 = d.rof2;
+      state = State::AIM;
+      if (currentWeaponSide == -1) {
+        Fire2(d.muzzleFlash3.get(), targetData.gameObject.get());
+      } else {
+        Fire2(d.muzzleFlash4.get(), targetData.gameObject.get());
+        if (--cooldown <= 0) {
+          t->SetAimingSound(true);
+          state = State::COOLDOWN;
+        }
+      }
+      break;
+    case State::COOLDOWN:
+      cooldownTimer -= deltaTime;
+      if (GameObject* turret = d.turret.get())
+        if (TankAim::TurnTowards(turret, Quat::identity, d.aimSpeed * deltaTime) < 1.0f) t->SetAimingSound(false);
+      if (cooldownTimer <= 0.0f) {
+        cooldownTimer = 5.0f;
+        cooldown = Cycle;
+        state = State::IDLE;
+      }
+      break;
+    case State::INACTIVE:
+      break;
+  }
+}
+
+void MammothTankAIController::Aim() {
+  MammothTankData& d = *mammothTankData;
+  GameObject* turret = d.turret.get();
+  if (!turret) return;
+  const float share = d.aimSpeed * deltaTime;
+  const Quaternion goal = TankAim::TurretGoal(turret, targetData.position);
+  TankAim::TurnTowards(turret, goal, share);
+  if (GameObject* barrel = d.barrel.get())
+    TankAim::TurnTowards(barrel, TankAim::BarrelGoal(barrel, turret, targetData.position), share);
+  if (GameObject* launcher = d.launcher.get()) {
+    // The launchers lob: the same line, lifted well up.
+    Vector3 e = Quat::ToEuler(TankAim::BarrelGoal(launcher, turret, targetData.position));
+    e.x -= LauncherTilt;
+    TankAim::TurnTowards(launcher, Quat::Euler(e), share);
+  }
+  if (Quat::Angle(goal, turret->transform()->rotation()) < d.aimToFireAngle) {
+    mammothTank->SetAimingSound(false);
+    if (cooldown >= GrenadesBelow && d.currentRof < 0.0f)
+      state = State::FIRE1;
+    else if (cooldown > 0 && cooldown < GrenadesBelow && d.currentRof2 < 0.0f)
+      state = State::FIRE2;
+  } else {
+    mammothTank->SetAimingSound(true);
+  }
+}
+
+void MammothTankAIController::Fire1(GameObject* aMuzzleFlash) {
+  MammothTankData& d = *mammothTankData;
+  TankAim::ShotSound(d.sound, d.barrel.get());
+  TankAim::Shoot(d.projectile, aMuzzleFlash, d.barrel.get(), nullptr, gameObject());
+  if (aMuzzleFlash) SceneObjectExtensions::EmitInChildren(aMuzzleFlash, 20);
+}
+
+void MammothTankAIController::Fire2(GameObject* aMuzzleFlash, GameObject* aTarget) {
+  MammothTankData& d = *mammothTankData;
+  TankAim::ShotSound(d.sound2, d.launcher.get());
+  // Its own grenades falling short must not wreck it.
+  TankAim::Shoot("GrenadeShell", aMuzzleFlash, d.barrel.get(), aTarget, gameObject());
+  if (aMuzzleFlash) SceneObjectExtensions::EmitInChildren(aMuzzleFlash, 20);
+}
+
+}  // namespace gorsan

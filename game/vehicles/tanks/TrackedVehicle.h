@@ -1,0 +1,79 @@
+#pragma once
+// What the tank and the mammoth tank share: the car's hover-ray drive model on tracks (never
+// frozen, steering on the spot, no drift) and the track textures that scroll with the speed.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/Layers.h"
+#include "engine/math/Ray.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/render/Material.h"
+#include "game/vehicles/Vehicle.h"
+#include "game/vehicles/tanks/TankData.h"
+
+namespace gorsan {
+
+class TrackedVehicle : public Vehicle {
+ public:
+  static constexpr int MaxWheels = 8;
+
+  TankCarData carData;
+  bool frozen = false;  // tracked vehicles never freeze
+  bool hovering = false;
+  std::vector<engine::Ref<engine::GameObject>> wheelList;
+  std::vector<float> wheelRadiusList;
+  std::vector<engine::Vector3> wheelLocalList;
+  std::vector<float> wheelOffsetList;
+  std::array<bool, MaxWheels> wheelOnGroundArray{};
+  engine::Ref<engine::GameObject> tankTrackLeft;
+  engine::Ref<engine::GameObject> tankTrackRight;
+  engine::MaterialPtr trackLeft;  // each track's own copy of the track material
+  engine::MaterialPtr trackRight;
+  float trackSpeedMultiplier = 0.0f;
+  float trackSpeedMultiplier2 = 0.0f;
+  engine::Vector3 bodyDownVector{0.0f, -1.0f, 0.0f};
+  engine::Vector3 bodyUpVector{0.0f, 1.0f, 0.0f};
+  engine::Vector3 centerCom{0.0f};
+  engine::Vector3 com{0.0f};
+  float upsideDownTimer = 0.0f;
+  engine::Ray ray;
+  engine::RaycastHit rayCastHit;
+  int layerMask = engine::Layers::Bit(engine::Layers::Default) | engine::Layers::Bit(engine::Layers::Destructibles);
+
+  void UpdateSpecific() override;
+  void FixedUpdateSpecific() override;
+  void ResetTank();
+
+  // The turret that the camera follows and the hero climbs out onto.
+  virtual engine::GameObject* TurretObject() const = 0;
+  virtual engine::AudioSource* DrivingSound() const = 0;
+  virtual engine::AudioSource* AimingSound() const = 0;
+  void SetDrivingSound(bool on);
+  void SetAimingSound(bool on);
+
+ protected:
+  struct TrackLook {
+    const char* leftSuffix;   // after the body's name
+    const char* rightSuffix;
+    const char* material;     // below "Vehicles/"
+    float speedMultiplier;
+    float turnMultiplier;
+  };
+  // The common set-up: drive record, body, colliders, tracks, wheels and centre of mass.
+  void InitializeDrive(const TrackLook& aLook);
+  // A looping 3-D sound on an object, created silent.
+  static engine::AudioSource* SilentLoop(const std::string& aName, engine::GameObject* aObject);
+  // "Effects/<name>_Prefab" snapped onto an anchor; the anchor itself when there is no effect.
+  static engine::GameObject* MuzzleEffect(const std::string& aName, engine::GameObject* aAnchor);
+  engine::GameObject* Part(const std::string& aPath) const;
+
+ private:
+  void FindWheels();
+  void InitializeTracks(const TrackLook& aLook);
+  // One ray per wheel: spring and damper forces, wheel placement; returns the grounded share.
+  float CastWheels();
+  float wheelSpin_ = 0.0f;
+};
+
+}  // namespace gorsan
