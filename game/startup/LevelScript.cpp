@@ -9,7 +9,7 @@
 #include "game/interface/InterfaceScript.h"
 #include "game/missions/MissionManager.h"
 #include "game/services/AudioManager.h"
-#include "game/startup/AutoplayBot.h"
+#include "game/startup/autoplay/AutoplayBot.h"
 #include "game/startup/CheatManager.h"
 #include "game/services/CursorManager.h"
 #include "game/data/Data.h"

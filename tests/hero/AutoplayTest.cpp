@@ -7,7 +7,7 @@
 #include "game/characters/Enemy.h"
 #include "game/characters/EnemyLinks.h"
 #include "game/missions/MissionManager.h"
-#include "game/startup/AutoplayBot.h"
+#include "game/startup/autoplay/AutoplayBot.h"
 #include "tests/hero/HeroFixture.h"
 
 namespace hero_test {

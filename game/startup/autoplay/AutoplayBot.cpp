@@ -1,4 +1,4 @@
-#include "game/startup/AutoplayBot.h"
+#include "game/startup/autoplay/AutoplayBot.h"
 
 #include <cmath>
 
@@ -13,13 +13,13 @@
 #include "engine/physics/Physics.h"
 #include "game/characters/CharacterManager.h"
 #include "game/characters/Gorsan.h"
+#include "game/data/Data.h"
+#include "game/data/GameData.h"
+#include "game/data/Scripts.h"
 #include "game/missions/MissionManager.h"
 #include "game/missions/PickUpManager.h"
 #include "game/missions/Spawner.h"
 #include "game/missions/SpawnerManager.h"
-#include "game/data/Data.h"
-#include "game/data/GameData.h"
-#include "game/data/Scripts.h"
 
 namespace gorsan {
 
@@ -27,15 +27,18 @@ using namespace engine;
 
 namespace {
 
-constexpr float kChest = 1.2f;
-
 float PitchOf(Vector3 v) { return std::asin(Mathf::Clamp(Vec3::Normalized(v).y, -1.0f, 1.0f)) * Mathf::Rad2Deg; }
 float YawOf(Vector3 v) { return std::atan2(v.x, v.z) * Mathf::Rad2Deg; }
 
 }  // namespace
 
+// A copy starts afresh: it makes its own tactics when it starts.
+AutoplayBot::AutoplayBot(const AutoplayBot& other) : Behaviour(other) {}
+AutoplayBot::~AutoplayBot() = default;
+
 void AutoplayBot::Start() {
   input_ = World::Current() ? World::Current()->FindModule<InputModule>() : nullptr;
+  tactics_ = MakeAutoplayTactics();
   const MissionData& m = MissionManager::missionData;
   Debug::Log("[Autoplay] Playing mission " + std::to_string(m.mission) + ": " + m.target + " x " +
              std::to_string(m.targetAmount));
@@ -43,39 +46,44 @@ void AutoplayBot::Start() {
 
 void AutoplayBot::OnDisable() { Stand(); }
 
+Vector3 AutoplayBot::HeroPosition() const { return hero_->transform()->position(); }
+
 void AutoplayBot::Update() {
   if (Data::pause) return;
-  Gorsan* hero = Scripts::gorsan.get();
-  if (!hero || hero->IsDead() || !hero->allowInput || !MissionManager::missionInProgress) {
+  hero_ = Scripts::gorsan.get();
+  if (!hero_ || hero_->IsDead() || !hero_->allowInput || !MissionManager::missionInProgress) {
     Stand();
     return;
   }
   const float dt = Time::deltaTime;
   rethink_ -= dt;
-  Character* target = target_ ? target_->GetComponent<Character>() : nullptr;
-  const bool rethink = !target || target->IsDead() || rethink_ <= 0.0f;
+  grenadeCooldown_ -= dt;
+  holdStill_ = std::max(0.0f, holdStill_ - dt);
+  // A grenade is thrown on the button's release, the frame after it went down.
+  if (grenadeHeld_) {
+    SetButton("Fire2", false, fire2_);
+    grenadeHeld_ = false;
+  }
+
+  GameObject* target = target_.get();
+  if (target && !tactic_->StillThere(*target)) target = nullptr;
+  const bool rethink = !target || rethink_ <= 0.0f;
   if (rethink) {
     rethink_ = RethinkEvery;
-    Character* chosen = ChooseTarget(*hero);
-    if (chosen && chosen->gameObject() != target_.get()) {
-      const float d = Vec3::Distance(chosen->transform()->position(), hero->transform()->position());
-      Debug::Log("[Autoplay] Engaging " + chosen->type + " at " + std::to_string(int(d)) + " m");
-    }
-    target = chosen;
-    target_ = chosen ? chosen->gameObject() : nullptr;
+    AutoplayTactic* chosenTactic = ChooseTarget();
+    target = target_.get();
+    tactic_ = target ? chosenTactic : nullptr;
   }
-  // Hurt, with something to pick up near: that first. Nobody to fight: what lies around, then
-  // where the enemies come from.
-  const CharacterData& self = *hero->characterData;
-  const float targetDistance =
-      target ? Vec3::Distance(target->transform()->position(), hero->transform()->position()) : Mathf::Infinity;
+  const float targetDistance = target ? Vec3::Distance(target->transform()->position(), HeroPosition()) : Mathf::Infinity;
   // Hurt with nobody close: fetch health. With someone close, fight it out.
+  const CharacterData& self = *hero_->characterData;
   const bool hurt = self.health < 0.45f * self.maxHealth && targetDistance > 15.0f;
-  BulletTime(*hero, target != nullptr);
+  BulletTime(target != nullptr);
+  // Nobody to fight: what lies around, then where the enemies come from.
   if (!target || hurt) {
-    if (rethink) FindDestination(*hero, hurt ? 25.0f : 40.0f);
-    if (hasDestination_ && (!target || hurt)) {
-      GoTo(*hero, destination_, dt);
+    if (rethink) FindDestination(hurt ? 25.0f : 40.0f);
+    if (hasDestination_) {
+      GoTo(destination_);
       return;
     }
   }
@@ -85,26 +93,29 @@ void AutoplayBot::Update() {
     SetAxis("Mouse X", 0.3f, mouseX_);
     return;
   }
-
-  const Vector3 aimPoint = target->transform()->position() + Vector3(0.0f, kChest, 0.0f);
-  float error = 180.0f;
-  Aim(*hero, aimPoint, error);
-  const float distance = Vec3::Distance(aimPoint, hero->transform()->position());
-  Move(*hero, distance, dt);
-  Grenade(*hero, *target, distance, error);
-
-  // Shoots only what it aims at, and not a wall between.
-  const HitData& aim = hero->hitData;
-  const bool clear = !aim.result || (aim.gameObject && aim.gameObject->layer == Layers::Enemies) ||
-                     aim.distance >= distance - 1.5f;
-  // A rocket that bursts on something near (a lamp post in the way) takes the hero with it.
-  const bool ownBlast = hero->currentWeapon == WEAPONS::Rpg && aim.result && aim.distance < 16.0f;
-  SetButton("Fire1", error <= FireCone && clear && !ownBlast && distance < 70.0f, fire_);
-  coverTime_ = clear ? std::max(0.0f, coverTime_ - dt) : coverTime_ + dt;
+  tactic_->Fight(*this, *target);
 }
 
-void AutoplayBot::FindDestination(Gorsan& hero, float aPickUpReach) {
-  const Vector3 here = hero.transform()->position();
+AutoplayTactic* AutoplayBot::ChooseTarget() {
+  AutoplayTarget best;
+  AutoplayTactic* bestTactic = nullptr;
+  for (const std::unique_ptr<AutoplayTactic>& tactic : tactics_) {
+    const AutoplayTarget offer = tactic->Choose(*this);
+    if (offer.object && offer.priority < best.priority) {
+      best = offer;
+      bestTactic = tactic.get();
+    }
+  }
+  if (best.object && best.object != target_.get()) {
+    const float d = Vec3::Distance(best.object->transform()->position(), HeroPosition());
+    Debug::Log("[Autoplay] Engaging " + bestTactic->Label(*best.object) + " at " + std::to_string(int(d)) + " m");
+  }
+  target_ = best.object;
+  return bestTactic;
+}
+
+void AutoplayBot::FindDestination(float aPickUpReach) {
+  const Vector3 here = HeroPosition();
   hasDestination_ = false;
   float best = aPickUpReach;
   for (const Ref<GameObject>& p : PickUpManager::pickUps) {
@@ -134,9 +145,8 @@ void AutoplayBot::FindDestination(Gorsan& hero, float aPickUpReach) {
   }
 }
 
-void AutoplayBot::GoTo(Gorsan& hero, Vector3 aPoint, float dt) {
-  float error = 180.0f;
-  Aim(hero, aPoint + Vector3(0.0f, 1.5f, 0.0f), error);
+void AutoplayBot::GoTo(Vector3 aPoint) {
+  const float error = Aim(aPoint + Vector3(0.0f, 1.5f, 0.0f));
   SetButton("Fire1", false, fire_);
   SetButton("Fire2", false, fire2_);
   // Turn first, then walk straight there.
@@ -145,42 +155,17 @@ void AutoplayBot::GoTo(Gorsan& hero, Vector3 aPoint, float dt) {
     SetAxis("Horizontal", 0.0f, horizontal_);
     return;
   }
-  Move(hero, FarEnough + Vec3::Distance(aPoint, hero.transform()->position()), dt);
+  const float far = 26.0f;
+  KeepDistance(far + Vec3::Distance(aPoint, HeroPosition()), 0.0f, far);
 }
 
-Character* AutoplayBot::ChooseTarget(Gorsan& hero) const {
-  GameObject* holder = CharacterManager::characterHolder.get();
-  if (!holder) return nullptr;
-  const Vector3 here = hero.transform()->position();
-  Character* best = nullptr;
-  float bestScore = Mathf::Infinity;
-  for (Transform* child : holder->transform()->children()) {
-    GameObject* go = child->gameObject();
-    if (!go->activeInHierarchy()) continue;
-    Character* c = go->GetComponent<Character>();
-    if (!c || !c->IsEnemy() || c->IsDead()) continue;
-    const float d = Vec3::Distance(child->position(), here);
-    // What the mission counts first, unless something else is close enough to hurt.
-    const bool counts = MissionManager::CountsForTarget(c->type);
-    float score = counts || d < 15.0f ? d : d + 200.0f;
-    // The one it fights already, unless another is clearly nearer: no dithering between two.
-    if (go == target_.get()) score -= 5.0f;
-    if (score < bestScore) {
-      bestScore = score;
-      best = c;
-    }
-  }
-  return best;
-}
-
-void AutoplayBot::Aim(Gorsan& hero, Vector3 aPoint, float& anError) {
+float AutoplayBot::Aim(Vector3 aPoint) {
   // The hero shoots along the camera's view; without a camera, level from his eyes.
-  GameObject* cameraObject = hero.cameraObject.get();
-  const Transform* eye = cameraObject ? cameraObject->transform() : hero.transform();
+  GameObject* cameraObject = hero_->cameraObject.get();
+  const Transform* eye = cameraObject ? cameraObject->transform() : hero_->transform();
   const Vector3 forward = eye->forward();
   Vector3 to = aPoint - (cameraObject ? eye->position() : eye->position() + Vector3(0.0f, 1.6f, 0.0f));
   if (!cameraObject) to.y = 0.0f;
-  anError = Vec3::Angle(forward, to);
   // Half of the error each frame: the turn lands a frame later, so this never overshoots.
   const float sensitivity = std::max(0.01f, GameData::mouseSensitivity);
   const float yaw = Mathf::DeltaAngle(YawOf(forward), YawOf(to));
@@ -188,26 +173,27 @@ void AutoplayBot::Aim(Gorsan& hero, Vector3 aPoint, float& anError) {
   SetAxis("Mouse X", Mathf::Clamp(0.5f * yaw / (sensitivity * 10.0f), -3.0f, 3.0f), mouseX_);
   const float up = GameData::invertMouse ? -1.0f : 1.0f;
   SetAxis("Mouse Y", Mathf::Clamp(up * 0.5f * pitch / (sensitivity * 2.0f), -3.0f, 3.0f), mouseY_);
+  return Vec3::Angle(forward, to);
 }
 
-void AutoplayBot::Move(Gorsan& hero, float aDistance, float dt) {
+void AutoplayBot::KeepDistance(float aDistance, float aNear, float aFar) {
   // Until a thrown grenade has burst, he stays out of where it lands.
-  holdStill_ = std::max(0.0f, holdStill_ - dt);
   if (holdStill_ > 0.0f) {
     SetAxis("Vertical", 0.0f, vertical_);
     SetAxis("Horizontal", 0.0f, horizontal_);
     return;
   }
+  const float dt = Time::deltaTime;
   float forward = 0.0f;
-  if (aDistance > FarEnough) forward = 1.0f;
-  else if (aDistance < TooClose) forward = -0.6f;
+  if (aDistance > aFar) forward = 1.0f;
+  else if (aDistance < aNear) forward = -0.6f;
   // Side steps while fighting spoil the enemies' aim.
   strafeTimer_ -= dt;
   if (strafeTimer_ <= 0.0f) {
     strafeTimer_ = 1.3f;
     strafe_ = -strafe_;
   }
-  float side = aDistance <= FarEnough ? strafe_ * 0.7f : 0.0f;
+  float side = aDistance <= aFar ? strafe_ * 0.7f : 0.0f;
   // Something between them for a while (a tree, a car): step well aside and in for a clear line.
   if (coverTime_ > 1.0f) {
     side = strafe_;
@@ -215,7 +201,7 @@ void AutoplayBot::Move(Gorsan& hero, float aDistance, float dt) {
   }
 
   // Blocked while trying to go somewhere: over it on the jetpack, or round it.
-  const Vector3 here = hero.transform()->position();
+  const Vector3 here = HeroPosition();
   const float moved = Vec3::Distance(here, lastPosition_);
   lastPosition_ = here;
   const bool trying = forward != 0.0f || side != 0.0f;
@@ -231,53 +217,55 @@ void AutoplayBot::Move(Gorsan& hero, float aDistance, float dt) {
   SetAxis("Horizontal", side, horizontal_);
 }
 
-void AutoplayBot::Grenade(Gorsan& hero, const Character& aTarget, float aDistance, float anError) {
-  grenadeCooldown_ -= Time::deltaTime;
-  if (grenadeHeld_) {
-    SetButton("Fire2", false, fire2_);
-    grenadeHeld_ = false;
-    return;
-  }
-  if (grenadeCooldown_ > 0.0f || !hero.explosive || hero.explosive->explosiveData.ammo <= 0) return;
-  // Far enough not to be caught in the blast, near enough to throw there.
-  // The grenade flies to where the aim ray ends: only with the aim on the target and that point
+bool AutoplayBot::ClearShot(float aDistance, int aLayer) const {
+  const HitData& aim = hero_->hitData;
+  return !aim.result || (aim.gameObject && aim.gameObject->layer == aLayer) || aim.distance >= aDistance - 1.5f;
+}
+
+void AutoplayBot::Shoot(bool aWanted, bool aClear) {
+  // A rocket that bursts on something near (a lamp post in the way) takes the hero with it.
+  const HitData& aim = hero_->hitData;
+  const bool ownBlast = hero_->currentWeapon == WEAPONS::Rpg && aim.result && aim.distance < 16.0f;
+  SetButton("Fire1", aWanted && aClear && !ownBlast, fire_);
+  coverTime_ = aClear ? std::max(0.0f, coverTime_ - Time::deltaTime) : coverTime_ + Time::deltaTime;
+}
+
+bool AutoplayBot::ThrowGrenade(Vector3 anAt, float aDistance, float anError) {
+  if (grenadeHeld_ || grenadeCooldown_ > 0.0f || !hero_->explosive || hero_->explosive->explosiveData.ammo <= 0)
+    return false;
+  // The grenade flies to where the aim ray ends: only with the aim on the mark and that point
   // well away from him.
-  if (aDistance < 14.0f || aDistance > 20.0f || anError > FireCone) return;
-  const Vector3 at = aTarget.transform()->position();
-  if (!hero.hitData.result || Vec3::Distance(hero.hitData.position, at) > 3.0f) return;
+  if (aDistance < GrenadeMin || aDistance > GrenadeMax || anError > FireCone) return false;
+  if (!hero_->hitData.result || Vec3::Distance(hero_->hitData.position, anAt) > 3.0f) return false;
   // Nothing in the way (a lamp post or a tree would catch it close by, and cars burst).
-  const Vector3 from = hero.transform()->position() + Vector3(0.0f, 1.5f, 0.0f);
-  const Vector3 to = at + Vector3(0.0f, 1.0f, 0.0f);
+  const Vector3 from = HeroPosition() + Vector3(0.0f, 1.5f, 0.0f);
+  const Vector3 to = anAt + Vector3(0.0f, 1.0f, 0.0f);
   RaycastHit blocker;
   if (Physics::Raycast(from, Vec3::Normalized(to - from), blocker, Vec3::Distance(from, to) - 1.0f,
                        Layers::ProjectileMask & ~Layers::Bit(Layers::Enemies) & ~Layers::Bit(Layers::Gorsan)))
-    return;
-  // Kept for the tough ones the pistol takes long over.
-  if (aTarget.characterData->health < 100.0f) return;
+    return false;
   grenadeCooldown_ = 4.0f;
   holdStill_ = 1.5f;
   grenadeHeld_ = true;
   SetButton("Fire2", true, fire2_);
-  Debug::Log("[Autoplay] Grenade at " + aTarget.type);
+  return true;
 }
 
-void AutoplayBot::BulletTime(Gorsan& hero, bool aFighting) {
+void AutoplayBot::BulletTime(bool aFighting) {
   // Slows the world when the fight turns bad: hurt, or three at once close by.
   int close = 0;
   if (aFighting && !bulletTime_)
     if (GameObject* holder = CharacterManager::characterHolder.get())
       for (Transform* child : holder->transform()->children()) {
         const Character* c = child->gameObject()->GetComponent<Character>();
-        if (c && c->IsEnemy() && !c->IsDead() &&
-            Vec3::Distance(child->position(), hero.transform()->position()) < 20.0f)
-          ++close;
+        if (c && c->IsEnemy() && !c->IsDead() && Vec3::Distance(child->position(), HeroPosition()) < 20.0f) ++close;
       }
-  const CharacterData& self = *hero.characterData;
+  const CharacterData& self = *hero_->characterData;
   const bool wanted = aFighting && (self.health < 0.5f * self.maxHealth || close >= 3);
   if (!bulletTime_ && wanted && self.bulletTimeAsPercentage > 0.6f) {
     bulletTime_ = true;
     Debug::Log("[Autoplay] Bullet time");
-  } else if (bulletTime_ && (!aFighting || !hero.isInBulletTime && self.bulletTimeAsPercentage < 0.5f)) {
+  } else if (bulletTime_ && (!aFighting || !hero_->isInBulletTime && self.bulletTimeAsPercentage < 0.5f)) {
     bulletTime_ = false;
   }
   SetButton("GorsanTime", bulletTime_, bulletTimeHeld_);

@@ -1,0 +1,96 @@
+#pragma once
+// A stand-in player for unattended runs (gorsan --autoplay): it drives the hero through the same
+// named axes and buttons a player's devices feed (move, turn and aim, fire, grenades, the
+// jetpack), queued as input events for the next frame, towards the mission's current targets.
+// The core reads the targets, moves, aims and fires; what to do against each kind of target is
+// a tactic's (AutoplayTactic.h).
+#include <memory>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/math/Math.h"
+#include "game/startup/autoplay/AutoplayTactic.h"
+
+namespace engine {
+class InputModule;
+}
+
+namespace gorsan {
+
+class Gorsan;
+
+class AutoplayBot : public engine::Behaviour {
+  GORSAN_CLONEABLE(AutoplayBot)
+ public:
+  AutoplayBot() = default;
+  AutoplayBot(const AutoplayBot&);
+  ~AutoplayBot() override;
+
+  // Fires when the aim is this close to the target (degrees).
+  static constexpr float FireCone = 2.5f;
+  static constexpr float RethinkEvery = 0.25f;
+  // Where a thrown grenade lands safely away from him and still near its mark (metres).
+  static constexpr float GrenadeMin = 14.0f;
+  static constexpr float GrenadeMax = 20.0f;
+
+  void Start() override;
+  void Update() override;
+  void OnDisable() override;
+
+  // --- The moves a tactic fights with ---
+  Gorsan& Hero() const { return *hero_; }
+  engine::Vector3 HeroPosition() const;
+  bool IsCurrentTarget(const engine::GameObject* go) const { return go && go == target_.get(); }
+  engine::GameObject* CurrentTarget() const { return target_.get(); }
+  // Turns the view towards aPoint; returns how far off the aim still is (degrees).
+  float Aim(engine::Vector3 aPoint);
+  // Closes in beyond aFar, backs off inside aNear, strafes in between; steps round cover and
+  // goes up and over what blocks him.
+  void KeepDistance(float aDistance, float aNear, float aFar);
+  // Whether the aim ray reaches something aDistance away: nothing hit, a hit on aLayer, or the
+  // hit at or beyond that distance.
+  bool ClearShot(float aDistance, int aLayer) const;
+  // Holds the trigger when wanted and the shot is clear (never a rocket into something close).
+  // A shot blocked for a while makes KeepDistance step aside.
+  void Shoot(bool aWanted, bool aClear);
+  // Throws a grenade at anAt when it is in range, the aim lands near it and nothing is in the
+  // way; then he holds still until it bursts. Returns whether he threw.
+  bool ThrowGrenade(engine::Vector3 anAt, float aDistance, float anError);
+  // Turns towards aPoint, then walks straight there.
+  void GoTo(engine::Vector3 aPoint);
+  void Stand();
+
+ private:
+  AutoplayTactic* ChooseTarget();
+  // A pick-up within aPickUpReach, else the nearest spawner with enemies still to send.
+  void FindDestination(float aPickUpReach);
+  void BulletTime(bool aFighting);
+  void SetAxis(const char* aName, float aValue, float& aLast);
+  void SetButton(const char* aName, bool aDown, bool& aLast);
+
+  std::vector<std::unique_ptr<AutoplayTactic>> tactics_;
+  engine::InputModule* input_ = nullptr;
+  Gorsan* hero_ = nullptr;
+  engine::Ref<engine::GameObject> target_;
+  AutoplayTactic* tactic_ = nullptr;
+  engine::Vector3 destination_{0.0f};
+  bool hasDestination_ = false;
+  float rethink_ = 0.0f;
+  float strafe_ = 1.0f;
+  float strafeTimer_ = 0.0f;
+  float stuckTime_ = 0.0f;
+  float jetpackTime_ = 0.0f;
+  float grenadeCooldown_ = 0.0f;
+  float holdStill_ = 0.0f;
+  float coverTime_ = 0.0f;
+  bool grenadeHeld_ = false;
+  engine::Vector3 lastPosition_{0.0f};
+  // What was last sent, so an unchanged control sends nothing.
+  float vertical_ = 0.0f, horizontal_ = 0.0f, mouseX_ = 0.0f, mouseY_ = 0.0f;
+  bool fire_ = false, fire2_ = false, jump_ = false, bulletTimeHeld_ = false;
+  bool bulletTime_ = false;
+};
+
+}  // namespace gorsan

@@ -1,0 +1,15 @@
+// The tactics the autoplay bot fights with, one per kind of target. Add yours at the end.
+#include "game/startup/autoplay/AutoplayTactic.h"
+#include "game/startup/autoplay/DestructibleTactic.h"
+#include "game/startup/autoplay/EnemyOnFootTactic.h"
+
+namespace gorsan {
+
+std::vector<std::unique_ptr<AutoplayTactic>> MakeAutoplayTactics() {
+  std::vector<std::unique_ptr<AutoplayTactic>> tactics;
+  tactics.push_back(std::make_unique<EnemyOnFootTactic>());
+  tactics.push_back(std::make_unique<DestructibleTactic>());
+  return tactics;
+}
+
+}  // namespace gorsan
