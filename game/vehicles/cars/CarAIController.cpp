@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Layers.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -30,7 +31,8 @@ uint32_t CarAIController::NextRandom() {
 
 void CarAIController::Initialize() {
   car = dynamic_cast<Car*>(vehicle.get());
-  random_ = 2654435761u * uint32_t(reinterpret_cast<uintptr_t>(this) >> 4) + 1u;
+  // From the seeded generator, never the car's address: a seeded run picks the same turns.
+  random_ = uint32_t(Random::NextBits()) | 1u;
   if (const Car* c = car.get()) {
     // Traffic keeps to town speeds whatever the car could do.
     cruiseSpeed = std::clamp(c->carData.maxSpeed * 0.4f, 7.0f, 12.0f);
