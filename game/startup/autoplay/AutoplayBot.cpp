@@ -93,7 +93,18 @@ void AutoplayBot::Update() {
     SetAxis("Mouse X", 0.3f, mouseX_);
     return;
   }
+  PutAwayRocketsNear(targetDistance);
   tactic_->Fight(*this, *target);
+}
+
+void AutoplayBot::PutAwayRocketsNear(float aDistance) {
+  weaponSwitchWait_ -= Time::deltaTime;
+  // A press lasts one frame.
+  SetButton("PreviousPrimaryWeapon", false, previousWeapon_);
+  if (hero_->currentWeapon != WEAPONS::Rpg || aDistance >= RocketSafe + 2.0f || weaponSwitchWait_ > 0.0f) return;
+  weaponSwitchWait_ = 1.0f;
+  SetButton("PreviousPrimaryWeapon", true, previousWeapon_);
+  Debug::Log("[Autoplay] Too near for rockets: the weapon before");
 }
 
 AutoplayTactic* AutoplayBot::ChooseTarget() {
@@ -225,10 +236,12 @@ bool AutoplayBot::ClearShot(float aDistance, int aLayer) const {
 void AutoplayBot::Shoot(bool aWanted, bool aClear) {
   // A rocket that bursts on something near (a lamp post in the way) takes the hero with it.
   const HitData& aim = hero_->hitData;
-  const bool ownBlast = hero_->currentWeapon == WEAPONS::Rpg && aim.result && aim.distance < 16.0f;
+  const bool ownBlast = hero_->currentWeapon == WEAPONS::Rpg && aim.result && aim.distance < RocketSafe;
   SetButton("Fire1", aWanted && aClear && !ownBlast, fire_);
   coverTime_ = aClear ? std::max(0.0f, coverTime_ - Time::deltaTime) : coverTime_ + Time::deltaTime;
 }
+
+float AutoplayBot::NearestSafeShot() const { return hero_->currentWeapon == WEAPONS::Rpg ? RocketSafe + 3.0f : 0.0f; }
 
 bool AutoplayBot::ThrowGrenade(Vector3 anAt, float aDistance, float anError) {
   if (grenadeHeld_ || grenadeCooldown_ > 0.0f || !hero_->explosive || hero_->explosive->explosiveData.ammo <= 0)
@@ -280,6 +293,7 @@ void AutoplayBot::Stand() {
   SetButton("Fire2", false, fire2_);
   SetButton("Jump", false, jump_);
   SetButton("GorsanTime", false, bulletTimeHeld_);
+  SetButton("PreviousPrimaryWeapon", false, previousWeapon_);
   bulletTime_ = false;
 }
 

@@ -34,6 +34,8 @@ class AutoplayBot : public engine::Behaviour {
   // Where a thrown grenade lands safely away from him and still near its mark (metres).
   static constexpr float GrenadeMin = 14.0f;
   static constexpr float GrenadeMax = 20.0f;
+  // A rocket bursting nearer than this takes the hero with it.
+  static constexpr float RocketSafe = 16.0f;
 
   void Start() override;
   void Update() override;
@@ -61,12 +63,16 @@ class AutoplayBot : public engine::Behaviour {
   // Turns towards aPoint, then walks straight there.
   void GoTo(engine::Vector3 aPoint);
   void Stand();
+  // How near he may stand to what he shoots at with the weapon in hand.
+  float NearestSafeShot() const;
 
  private:
   AutoplayTactic* ChooseTarget();
   // A pick-up within aPickUpReach, else the nearest spawner with enemies still to send.
   void FindDestination(float aPickUpReach);
   void BulletTime(bool aFighting);
+  // With the rocket launcher in hand and the target too near for it: the weapon before it.
+  void PutAwayRocketsNear(float aDistance);
   void SetAxis(const char* aName, float aValue, float& aLast);
   void SetButton(const char* aName, bool aDown, bool& aLast);
 
@@ -86,10 +92,11 @@ class AutoplayBot : public engine::Behaviour {
   float holdStill_ = 0.0f;
   float coverTime_ = 0.0f;
   bool grenadeHeld_ = false;
+  float weaponSwitchWait_ = 0.0f;
   engine::Vector3 lastPosition_{0.0f};
   // What was last sent, so an unchanged control sends nothing.
   float vertical_ = 0.0f, horizontal_ = 0.0f, mouseX_ = 0.0f, mouseY_ = 0.0f;
-  bool fire_ = false, fire2_ = false, jump_ = false, bulletTimeHeld_ = false;
+  bool fire_ = false, fire2_ = false, jump_ = false, bulletTimeHeld_ = false, previousWeapon_ = false;
   bool bulletTime_ = false;
 };
 

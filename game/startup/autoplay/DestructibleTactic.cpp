@@ -1,5 +1,7 @@
 #include "game/startup/autoplay/DestructibleTactic.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
@@ -57,12 +59,13 @@ void DestructibleTactic::Fight(AutoplayBot& bot, GameObject& aTarget) {
   const Vector3 aimPoint = AimPoint(aTarget, here);
   const float error = bot.Aim(aimPoint);
   const float distance = Vec3::Distance(aimPoint, here);
-  bot.KeepDistance(distance, SafeDistance, FarEnough);
+  const float near = std::max(SafeDistance, bot.NearestSafeShot());
+  bot.KeepDistance(distance, near, std::max(FarEnough, near + 8.0f));
   const HitData& aim = bot.Hero().hitData;
   // On it, or on something beyond it; never into a wall in between.
   const bool clear = !aim.result || aim.gameObject == &aTarget || aim.distance >= distance - 1.0f;
   if (bot.ThrowGrenade(aimPoint, distance, error)) Debug::Log("[Autoplay] Grenade at " + Label(aTarget));
-  bot.Shoot(error <= AutoplayBot::FireCone && distance >= SafeDistance * 0.8f, clear);
+  bot.Shoot(error <= AutoplayBot::FireCone && distance >= near * 0.8f, clear);
 }
 
 }  // namespace gorsan
