@@ -110,6 +110,31 @@ Buffer Hurt(float pitch, uint32_t seed) {  // a grunt: a falling buzzy voice wit
   return b;
 }
 
+// "Ha-ha-ha": voiced bursts falling in pitch, breath between them.
+Buffer Laugh(int count, float step, float pitchHz, float fall, uint32_t seed) {
+  Buffer b = Silence(step * float(count) + 0.4f);
+  for (int i = 0; i < count; ++i) {
+    const float f = pitchHz * (1.0f - 0.06f * float(i) * fall);
+    Tone(b, step * float(i), step * 0.8f, f * 1.1f, f * 0.85f, Wave::Saw, 0.5f, {0.01f, step * 0.25f, 1.6f}, false,
+         7.0f, 0.04f);
+    NoiseBurst(b, step * float(i), step * 0.5f, 0.2f, 2200, 900, {0.004f, 0.01f, 2.0f}, seed + uint32_t(i));
+  }
+  LowPass(b, 2400);
+  return b;
+}
+
+// A deep roar swelling and dying away, with a rough throat and a chest boom.
+Buffer Roar(float dur, uint32_t seed) {
+  Buffer b = Silence(dur);
+  Tone(b, 0, dur, 85.0f, 62.0f, Wave::Saw, 0.55f, {0.25f, dur * 0.3f, 1.4f}, false, 11.0f, 0.09f);
+  Tone(b, 0, dur, 170.0f, 120.0f, Wave::Square, 0.18f, {0.25f, dur * 0.3f, 1.4f}, false, 9.0f, 0.05f);
+  NoiseBurst(b, 0, dur, 0.45f, 1100, 500, {0.2f, dur * 0.3f, 1.6f}, seed, 90);
+  Thump(b, 0.05f, 0.3f, 90.0f, 40.0f, 0.6f);
+  Saturate(b, 1.6f);
+  LowPass(b, 1600);
+  return b;
+}
+
 }  // namespace
 
 const std::vector<SfxRecipe>& SfxRecipes() {
@@ -239,7 +264,10 @@ const std::vector<SfxRecipe>& SfxRecipes() {
       {"Characters/Enemies/EnemyHit3", false, [] { return Hurt(1.25f, 433); }},
       {"Characters/Enemies/EnemyHit4", false, [] { return Hurt(0.85f, 434); }},
       {"Characters/Enemies/EnemyDeath", false, [] { Buffer b = Hurt(0.75f, 435); return b; }},
-      {"Characters/Enemies/BossTaunt", false, [] { Buffer b = Silence(1.6f); for (int i = 0; i < 3; ++i) Tone(b, i * 0.3f, 0.5f, 120, 80, Wave::Saw, 0.4f, {0.02f, 0.05f, 1.5f}, false, 6, 0.08f); LowPass(b, 1200); return b; }},
+      // The bosses' taunts: Katie's mocking laugh, the Juggernaut's roar, the big boss's slow laugh.
+      {"Characters/Enemies/EnemyKatieTaunt", false, [] { return Laugh(5, 0.17f, 300.0f, 1.25f, 461); }},
+      {"Characters/Enemies/EnemyJuggernautTaunt", false, [] { return Roar(1.9f, 462); }},
+      {"Characters/Enemies/EnemyBigBossTaunt", false, [] { return Laugh(4, 0.3f, 150.0f, 0.8f, 463); }},
 
       // Ambience
       {"Misc/AmbientTraffic", true, [] {

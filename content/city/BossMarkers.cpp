@@ -1,12 +1,16 @@
 #include "content/city/BossMarkers.h"
 
 #include <string>
+#include <string_view>
 
 #include "content/city/CityLayout.h"
+#include "content/city/CityProps.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "game/characters/BossActivationTrigger.h"
+#include "game/missions/Spawner.h"
 
 namespace content::city {
 using namespace engine;
@@ -15,6 +19,7 @@ namespace {
 struct Marker {
   const char* behaviour;  // what follows "Dummy" + k in the name
   float x, z;             // offset from the arena centre, on its floor
+  float y = 0.0f;         // height above the floor: the top of a platform the boss jumps onto
 };
 
 struct Stage {
@@ -22,53 +27,71 @@ struct Stage {
   std::vector<Marker> markers;
 };
 
+// What the boss climbs: props of the city, standing in the arena for every mission.
+struct Platform {
+  Prop kind;
+  float x, z, yaw;
+  int layers = 1;  // stacked this high (crates: 2 x 2 in each layer)
+};
+
 struct Arena {
   int mission;
   Vector3 centre;  // on the walkable floor
   Vector3 triggerCentre;  // the wake-up volume, in world space
   Vector3 triggerSize;
+  const char* reinforcements;  // the spawner each "SpawnEnemies" marker holds
+  std::vector<Platform> platforms;
   std::vector<Stage> stages;
 };
 
-// Stage one only walks, shoots and taunts; later stages add jumps, reinforcements and waiting
-// for the hero to show himself. Every stage ends on "StageSwitch" so the loop starts over.
+constexpr float kContainerTop = 2.6f;
+constexpr float kCrateStackTop = 2.0f;
+
+// Stage one walks, shoots and taunts; later stages jump onto the platform and shoot from it,
+// call reinforcements and wait for the hero to show himself. Every stage ends on "StageSwitch"
+// so the loop starts over. A "Jump" marker stands in front of a platform, the next on top.
 const std::vector<Arena>& Arenas() {
   static const std::vector<Arena> arenas = {
-      // "Boss Fight": the middle pier. The boss wakes as soon as the hero is on the pier.
-      // The pier's collider is the box of the whole pier, posts included: its top is 1 m up.
+      // "Boss Fight": the middle pier, a container on its west side. The boss wakes as soon
+      // as the hero is on the pier.
       {15,
-       {0.0f, kKerbHeight + 1.0f, kHarbourEdge},
+       {0.0f, kKerbHeight, kHarbourEdge},
        {0.0f, 2.0f, kHarbourEdge + 20.0f},
        {12.0f, 4.0f, 40.0f},
+       "KatieGang",
+       {{Prop::ContainerRed, -3.4f, 22.0f, 0.0f}},
        {{66,
-         {{"Move", 0.0f, 30.0f},
-          {"Attack", 0.0f, 24.0f},
-          {"Move", -3.0f, 16.0f},
-          {"Taunt", 3.0f, 20.0f},
-          {"StageSwitch", 0.0f, 34.0f}}},
+         {{"Move", 2.0f, 30.0f},
+          {"Attack", 2.0f, 24.0f},
+          {"Move", 3.0f, 14.0f},
+          {"Taunt", 3.0f, 16.0f},
+          {"StageSwitch", 1.0f, 32.0f}}},
         {33,
-         {{"Move", 3.0f, 34.0f},
-          {"Jump", 3.0f, 26.0f},
-          {"Attack", -3.0f, 18.0f},
+         {{"Move", 0.0f, 28.0f},
+          {"Jump", -3.4f, 27.5f},
+          {"AttackFromTheRoof", -3.4f, 22.5f, kContainerTop},
           {"SpawnEnemies", 0.0f, 12.0f},
-          {"Wait", -3.0f, 28.0f},
+          {"Wait", 3.0f, 30.0f},
           {"AttackFromTheEnd", 0.0f, 36.0f},
-          {"StageSwitch", -3.0f, 32.0f}}},
+          {"StageSwitch", 3.0f, 12.0f}}},
         {0,
-         {{"Jump", 0.0f, 22.0f},
-          {"Attack", 3.0f, 14.0f},
-          {"SpawnEnemies", -3.0f, 10.0f},
-          {"Move", 0.0f, 20.0f},
-          {"Taunt", 0.0f, 30.0f},
+         {{"Jump", -3.4f, 16.5f},
+          {"AttackFromTheRoof", -3.4f, 21.0f, kContainerTop},
+          {"SpawnEnemies", 3.0f, 10.0f},
+          {"Move", 3.0f, 22.0f},
+          {"Taunt", 2.0f, 30.0f},
           {"Wait", 3.0f, 34.0f},
-          {"Attack", -3.0f, 24.0f},
-          {"StageSwitch", 0.0f, 28.0f}}}}},
-      // "Final Boss": the open east half of the military base, round the helipad. The whole
-      // base wakes him, so flying in over the wall counts as much as the gate.
+          {"Attack", -1.0f, 28.0f},
+          {"StageSwitch", 2.0f, 14.0f}}}}},
+      // "Final Boss": the open east half of the military base, round the helipad and the two
+      // green containers. The whole base wakes him, so flying in over the wall counts as much
+      // as the gate.
       {29,
-       {StreetLine(5), 0.0f, -260.0f},
+       {StreetLine(5), 0.1f, -260.0f},
        {StreetLine(5), 5.0f, -260.0f},
        {138.0f, 10.0f, 98.0f},
+       "JuggernautGuard",
+       {},
        {{66,
          {{"Move", 40.0f, 5.0f},
           {"Attack", 30.0f, 20.0f},
@@ -76,53 +99,78 @@ const std::vector<Arena>& Arenas() {
           {"Taunt", 40.0f, 20.0f},
           {"StageSwitch", 45.0f, 0.0f}}},
         {33,
-         {{"Move", 55.0f, 10.0f},
-          {"Jump", 50.0f, -5.0f},
-          {"Attack", 40.0f, -20.0f},
-          {"SpawnEnemies", 55.0f, -30.0f},
+         {{"Move", 45.0f, -2.0f},
+          {"Jump", 33.0f, -4.5f},
+          {"AttackFromTheRoof", 33.0f, -10.0f, kContainerTop},
+          {"SpawnEnemies", 50.0f, -25.0f},
           {"Wait", 55.0f, 25.0f},
-          {"Attack", 30.0f, 5.0f},
-          {"StageSwitch", 45.0f, 20.0f}}},
+          {"Attack", 40.0f, 8.0f},
+          {"StageSwitch", 45.0f, 15.0f}}},
         {0,
-         {{"Jump", 40.0f, 35.0f},
-          {"Attack", 25.0f, 20.0f},
+         {{"Jump", 33.0f, -4.5f},
+          {"AttackFromTheRoof", 33.0f, -10.0f, kContainerTop},
           {"SpawnEnemies", 55.0f, 35.0f},
           {"Move", 55.0f, 15.0f},
           {"Taunt", 40.0f, 5.0f},
           {"Wait", 50.0f, -15.0f},
-          {"Attack", 35.0f, -25.0f},
+          {"Attack", 42.0f, -25.0f},
           {"StageSwitch", 45.0f, 10.0f}}}}},
-      // "Legend": the park. The fountain and the trees leave the paths and the ring round the
-      // fountain open, so each stage keeps to one path and the next starts round the corner.
+      // "Legend": the park. Each stage keeps to one path; stacked supply crates stand at the
+      // ends of the east and south paths for the boss to shoot from.
       {30,
        {BlockCentre(2), kKerbHeight, BlockCentre(3)},
        {BlockCentre(2), 2.0f, BlockCentre(3)},
        {2.0f * kLotHalf, 4.0f, 2.0f * kLotHalf},
+       "BigBossGuard",
+       {{Prop::Crate, 18.5f, 0.0f, 0.0f, 2}, {Prop::Crate, 0.0f, -18.5f, 0.0f, 2}},
        {{66,
          {{"Move", 0.0f, 18.0f},
           {"Attack", 0.0f, 8.0f},
           {"Move", 0.0f, 15.0f},
           {"Taunt", 0.0f, 20.0f},
-          {"StageSwitch", 0.0f, 12.0f}}},
+          {"StageSwitch", 1.2f, 6.0f}}},
         {33,
-         {{"Move", 12.0f, 0.0f},
-          {"Jump", 18.0f, 0.0f},
-          {"Attack", 8.0f, 0.0f},
-          {"SpawnEnemies", 14.0f, 0.0f},
-          {"Wait", 20.0f, 0.0f},
-          {"Attack", 12.0f, 0.0f},
-          {"StageSwitch", 10.0f, 0.0f}}},
+         {{"Move", 5.4f, 5.4f},
+          {"Move", 5.4f, 0.0f},
+          {"Jump", 15.0f, 0.0f},
+          {"AttackFromTheCrates", 18.5f, 0.0f, kCrateStackTop},
+          {"SpawnEnemies", 8.0f, 0.0f},
+          {"Wait", 12.0f, 0.0f},
+          {"Attack", 14.0f, 0.0f},
+          {"StageSwitch", 8.0f, 0.0f}}},
         {0,
-         {{"Jump", 0.0f, -10.0f},
-          {"Attack", 0.0f, -18.0f},
+         {{"Jump", 0.0f, -15.0f},
+          {"AttackFromTheCrates", 0.0f, -18.5f, kCrateStackTop},
           {"SpawnEnemies", 0.0f, -8.0f},
-          {"Move", 0.0f, -16.0f},
-          {"Taunt", 0.0f, -20.0f},
-          {"Wait", 0.0f, -12.0f},
-          {"Attack", 0.0f, -18.0f},
+          {"Move", 1.2f, -13.0f},
+          {"Taunt", 0.0f, -10.0f},
+          {"Wait", 0.0f, -7.0f},
+          {"Attack", 1.0f, -12.0f},
           {"StageSwitch", 0.0f, -10.0f}}}}},
   };
   return arenas;
+}
+
+void BuildPlatform(World& world, GameObject* misc, const Arena& a, const Platform& p) {
+  const Vector3 at = a.centre + Vector3(p.x, 0.0f, p.z);
+  if (p.kind != Prop::Crate) {
+    AddProp(world, misc, p.kind, at, p.yaw);
+    return;
+  }
+  // Crates two by two, layer on layer: a block the boss can stand on.
+  for (int layer = 0; layer < p.layers; ++layer)
+    for (float dx : {-0.5f, 0.5f})
+      for (float dz : {-0.5f, 0.5f}) AddProp(world, misc, Prop::Crate, at + Vector3(dx, float(layer), dz), p.yaw);
+}
+
+// Reinforcements wait, switched off, inside the marker until the boss calls them: a player never
+// meets them in any other mission.
+void AddReinforcements(World& world, GameObject* dummy, const char* spawner) {
+  GameObject* go = world.CreateObject(std::string("Spawner") + spawner, dummy);
+  go->transform()->set_position(dummy->transform()->position());
+  auto* s = go->AddComponent<gorsan::Spawner>();
+  s->spawner = spawner;
+  s->set_enabled(false);
 }
 }  // namespace
 
@@ -138,12 +186,15 @@ const std::vector<int>& BossMissions() {
 void BuildBossMarkers(World& world) {
   const int triggers = Layers::NameToLayer("Triggers");
   GameObject* missions = world.Find("Mission");
+  GameObject* misc = world.Find("Misc");
   for (const Arena& a : Arenas()) {
     const std::string mission = std::to_string(a.mission);
     // At the root and active in every mission: the boss looks its stages up by path.
     GameObject* group = world.CreateObject("BossMission" + mission);
     GameObject* dummies = world.CreateObject("BossDummies", group);
     dummies->transform()->set_position(a.centre);
+    if (misc)
+      for (const Platform& p : a.platforms) BuildPlatform(world, misc, a, p);
     int stageNumber = 1;
     for (const Stage& s : a.stages) {
       GameObject* stage = world.CreateObject("Stage" + std::to_string(stageNumber++), dummies);
@@ -154,7 +205,8 @@ void BuildBossMarkers(World& world) {
       int k = 1;
       for (const Marker& m : s.markers) {
         GameObject* dummy = world.CreateObject("Dummy" + std::to_string(k++) + m.behaviour, stage);
-        dummy->transform()->set_position(a.centre + Vector3(m.x, 0.0f, m.z));
+        dummy->transform()->set_position(a.centre + Vector3(m.x, m.y, m.z));
+        if (std::string_view(m.behaviour) == "SpawnEnemies") AddReinforcements(world, dummy, a.reinforcements);
       }
     }
     // Only the running mission's group is active, so the boss is woken only in its own mission.
@@ -166,6 +218,7 @@ void BuildBossMarkers(World& world) {
     auto* box = trigger->AddComponent<BoxCollider>();
     box->set_isTrigger(true);
     box->set_size(a.triggerSize);
+    trigger->AddComponent<gorsan::BossActivationTrigger>();
   }
 }
 

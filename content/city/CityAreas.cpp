@@ -70,7 +70,11 @@ void BuildHarbour(World& world, const CityGroups& g) {
       for (float pz = 4.0f; pz < 40.0f; pz += 8.0f)
         pier.Cylinder({x + px, kWaterLevel - 1.0f, kHarbourEdge + pz}, 0.35f, 0.35f, 2.0f + kKerbHeight - kWaterLevel,
                       6, Color(0.35f, 0.28f, 0.2f), AtlasWhite());
-    StaticMesh(world, g.ground, "Pier", pier.Finish(), mat.pavement);
+    GameObject* deck = StaticMesh(world, g.ground, "Pier", pier.Finish(), mat.pavement);
+    // People walk on the planks, not level with the tops of the posts along the edges.
+    auto* deckBox = deck->GetComponent<BoxCollider>();
+    deckBox->set_center({x, -0.5f + kKerbHeight, kHarbourEdge + 20.0f});
+    deckBox->set_size({12.0f, 1.0f, 40.0f});
     AddProp(world, g.street, Prop::Bollard, {x - 5.2f, kKerbHeight, kHarbourEdge + 38.0f}, 0.0f);
     AddProp(world, g.street, Prop::Bollard, {x + 5.2f, kKerbHeight, kHarbourEdge + 38.0f}, 0.0f);
   }

@@ -130,6 +130,7 @@ FigureLook LookForCharacter(std::string_view type) {
     l.shirt = Rgb(170, 30, 60);
     l.trousers = Rgb(30, 30, 35);
     l.hair = Rgb(200, 160, 60);
+    l.scale = 1.12f;  // a head above her gang
   } else if (type == "EnemyBigBoss") {
     l.shirt = Rgb(220, 220, 215);
     l.trousers = Rgb(220, 220, 215);

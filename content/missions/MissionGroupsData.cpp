@@ -13,6 +13,7 @@ namespace {
 constexpr float kCrossZ = -60.0f;
 constexpr float kRoad = 0.1f;
 constexpr float kPavement = 0.15f;
+constexpr float kPier = 0.3f;  // just above the planks
 
 std::vector<Vector3> BarrelRow(Vector3 from, Vector3 step, int count) {
   std::vector<Vector3> row;
@@ -132,11 +133,11 @@ std::vector<MissionGroup> Build() {
                {}, {}, {}, {52.5f, kPavement, 7.5f}});
   // 15: the boss on the middle pier, her guards at its foot.
   g.push_back({15,
-               {{"BossKatie", {0.0f, 1.3f, 234.0f}, 180.0f},
-                {"SwatSquad", {0.0f, 1.3f, 205.0f}, 180.0f},
+               {{"BossKatie", {0.0f, kPier, 234.0f}, 180.0f},
+                {"SwatSquad", {0.0f, kPier, 205.0f}, 180.0f},
                 {"SwatPair", {0.0f, kRoad, 180.0f}, 180.0f},
-                {"HealthCrate", {4.0f, 1.3f, 203.0f}, 0.0f}},
-               {}, {}, {}, {-118.0f, 1.3f, 236.0f}});
+                {"HealthCrate", {4.0f, kPier, 203.0f}, 0.0f}},
+               {}, {}, {}, {-118.0f, kPier, 236.0f}});
   // 16: night shift downtown: they come in waves.
   g.push_back({16,
                {{"SwatStream", {0.0f, kRoad, -10.0f}, 180.0f},
@@ -150,7 +151,7 @@ std::vector<MissionGroup> Build() {
                {{"HelicopterPatrol", {0.0f, 40.0f, 150.0f}, 180.0f},
                 {"SoldierSquad", {0.0f, kRoad, 120.0f}, 180.0f}},
                {{"Helicopter", {-60.0f, kRoad, 170.0f}, 180.0f}, {"Helicopter", {60.0f, kRoad, 170.0f}, 180.0f}},
-               {}, {}, {120.0f, 1.3f, 236.0f}});
+               {}, {}, {120.0f, kPier, 236.0f}});
   // 18: two tanks at the military base.
   g.push_back({18,
                {{"SoldierSquad", {120.0f, kRoad, -200.0f}, 0.0f}, {"ArmoredPair", {100.0f, kRoad, -230.0f}, 0.0f}},
@@ -207,7 +208,7 @@ std::vector<MissionGroup> Build() {
                    {{"SoldierSquad", {0.0f, kRoad, 185.0f}, 180.0f},
                     {"ArmoredPair", {-60.0f, kRoad, 180.0f}, 90.0f},
                     {"GrenadeSupply", {0.0f, kRoad, 170.0f}, 0.0f}},
-                   {}, {}, {}, {-118.0f, 1.3f, 230.0f}};
+                   {}, {}, {}, {-118.0f, kPier, 230.0f}};
     m.redBarrels = BarrelRow({-40.0f, kPavement, 195.0f}, {6.0f, 0.0f, 0.0f}, 14);
     g.push_back(m);
   }

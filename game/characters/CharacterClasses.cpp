@@ -1,7 +1,10 @@
 #include "game/characters/CharacterClasses.h"
 
 #include "engine/core/Component.h"
+#include "game/characters/Boss.h"
+#include "game/characters/BossActivationTrigger.h"
 #include "game/characters/CharacterAnimationEventCatcher.h"
+#include "game/characters/CharacterBossInput.h"
 #include "game/characters/CharacterEnemyInput.h"
 #include "game/characters/CharacterInputController.h"
 #include "game/characters/CharacterUserInput.h"
@@ -18,10 +21,11 @@ void RegisterCharacterClasses() {
   using R = TypeRegistry;
   R::Register<Component, Gorsan>("Gorsan");
   R::Register<Component, Enemy>("Enemy");
-  // The boss fights as a plain enemy until he has a class of his own.
-  R::Register<Component, Enemy>("Boss");
+  R::Register<Component, Boss>("Boss");
   R::Register<Component, CharacterUserInput>("CharacterUserInput");
   R::Register<Component, CharacterEnemyInput>("CharacterEnemyInput");
+  R::Register<Component, CharacterBossInput>("CharacterBossInput");
+  R::Register<Component, BossActivationTrigger>("BossActivationTrigger");
   R::Register<Component, CharacterInputController>("CharacterInputController");
   R::Register<Component, CharacterAnimationEventCatcher>("CharacterAnimationEventCatcher");
   R::Register<Component, Jetpack>("Jetpack");

@@ -6,14 +6,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
-#include "engine/physics/Rigidbody.h"
 #include "game/characters/CharacterAnimationEventCatcher.h"
 #include "game/characters/CharacterEnemyInput.h"
+#include "game/characters/EnemyBody.h"
 #include "game/characters/EnemyLinks.h"
-#include "game/characters/EnemyRagdoll.h"
-#include "game/combat/effects/ImpactManager.h"
 #include "game/combat/weapons/WeaponClasses.h"
 #include "game/data/Scripts.h"
 #include "game/services/AudioManager.h"
@@ -26,11 +22,6 @@ namespace gorsan {
 using namespace engine;
 
 namespace {
-
-void SetLayerRecursively(GameObject* go, int layer) {
-  go->layer = layer;
-  for (Transform* c : go->transform()->children()) SetLayerRecursively(c->gameObject(), layer);
-}
 
 bool PivotNamedSpine01(const std::string& prefab) {
   return prefab == "EnemyJuggernaut" || prefab == "EnemyKatie" || prefab == "EnemyBigBoss" || prefab == "EnemySuit";
@@ -51,7 +42,7 @@ void Enemy::InitializeSpecific() {
   if (CharacterMotor* motor = characterMotor.get()) motor->jumping.enabled = false;
 
   GameObject* go = gameObject();
-  SetLayerRecursively(go, Layers::Enemies);
+  EnemyBody::SetLayerRecursively(go, Layers::Enemies);
   if (GameObject* placer = spawnData.gameObject.get()) transform()->set_position(placer->transform()->position());
   targetLocation = spawnData.position;
 
@@ -109,19 +100,7 @@ void Enemy::MakeWeapon() {
 
 void Enemy::Aim(CharacterInputController& input) {
   const Vector3 from = spine ? spine->transform()->position() : transform()->position() + Vector3(0.0f, 1.4f, 0.0f);
-  const Vector3 along = input.GetBulletDirection(from);
-  // Starts outside its own capsule, so the ray never stops inside the enemy itself.
-  ray.origin = from + along * 0.4f;
-  ray.direction = along;
-  const bool hit = Physics::Raycast(ray.origin, along, rayCastHit, AimRange, layerMask);
-  hitData = HitData();
-  hitData.result = hit;
-  hitData.position = hit ? rayCastHit.point : Vector3(0.0f);
-  hitData.distance =
-      hit ? Vec3::Distance(weapon && weapon->initialized ? weapon->bulletOrigin() : from, rayCastHit.point) : 0.0f;
-  hitData.gameObject = hit && rayCastHit.collider ? rayCastHit.collider->gameObject() : nullptr;
-  if (hit) hitData.direction = rayCastHit.normal;
-  input.hitData = hitData;
+  EnemyBody::Aim(*this, input, from, input.GetBulletDirection(from), AimRange, weapon.get());
 }
 
 bool Enemy::Damage(const ProjectileData& aProjectileData, const HitData& aHitData) {
@@ -157,44 +136,14 @@ void Enemy::Kill(const ProjectileData& aProjectileData, const HitData&) {
 
   if (AudioManager* audio = Scripts::audioManager.get())
     audio->PlaySFX3D("Characters/Enemies/EnemyDeath", go, "Impact");
-  if (aProjectileData.strength * aProjectileData.lifePercentage < FlingStrength) Fall();
-  else BlowAway(aProjectileData);
+  if (aProjectileData.strength * aProjectileData.lifePercentage < FlingStrength) EnemyBody::Fall(animator.get(), true);
+  else EnemyBody::BlowAway(*this, aProjectileData);
 
   const Vector3 at = transform()->position();
   if (EnemyLinks::addSpawners && !characterData->spawners.empty()) EnemyLinks::addSpawners(at, characterData->spawners);
   if (EnemyLinks::addPickUps && !characterData->pickUps.empty()) EnemyLinks::addPickUps(at, characterData->pickUps);
   Destroy(go, RemoveAfter);
   if (EnemyLinks::processTarget) EnemyLinks::processTarget(type, characterData->score);
-}
-
-void Enemy::Fall() {
-  Animator* a = animator.get();
-  if (!a) return;
-  const std::string death = "Death" + std::to_string(Random::Range(1, 5));
-  if (a->layerCount() > 1) a->SetLayerWeight(1, 0.0f);
-  a->SetBool(death, true);
-  a->Play(death);
-}
-
-void Enemy::BlowAway(const ProjectileData& shot) {
-  GameObject* go = gameObject();
-  if (Animator* a = animator.get()) Destroy(a);
-  Transform* t = transform();
-  const Vector3 from(shot.position.x, t->position().y, shot.position.z);
-  if (Vec3::SqrMagnitude(from - t->position()) > 1e-6f) t->LookAt(from);
-  if (t->childCount() < 2) return;
-  GameObject* root = t->GetChild(1)->gameObject();
-  // The physics root carries no collider while the body walks: shots hit the capsule only.
-  if (!root->GetComponent<Collider>()) {
-    auto* box = root->AddComponent<BoxCollider>();
-    box->set_size(Vector3(0.45f, 1.7f, 0.3f));
-    box->set_center(Vector3(0.0f, -0.1f, 0.0f));
-  }
-  auto* body = root->AddComponent<Rigidbody>();
-  body->set_drag(0.9f);
-  body->set_angularDrag(0.6f);
-  if (auto* ragdoll = go->GetComponent<EnemyRagdoll>()) ragdoll->SetRagdoll(true);
-  ImpactManager::ImpactForce(body, shot.direction, shot.strength);
 }
 
 }  // namespace gorsan

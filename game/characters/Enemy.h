@@ -42,8 +42,6 @@ class Enemy : public Character {
  private:
   void MakeWeapon();
   void Aim(CharacterInputController& input);
-  void Fall();
-  void BlowAway(const ProjectileData& aProjectileData);
 };
 
 }  // namespace gorsan

@@ -26,6 +26,13 @@ struct EnemyLinks {
   // PickUpManager.AddPickUps(position, list).
   static inline std::function<void(engine::Vector3, const std::vector<std::string>&)> addPickUps;
 
+  // MissionManager.missionData.target: what the running mission must destroy.
+  static inline std::function<std::string()> missionTarget;
+  // The spawners placed below a boss marker: switched off and on (enabled, not yet spawning)...
+  static inline std::function<void(engine::GameObject*, bool)> switchSpawners;
+  // ...and set spawning, with the given range.
+  static inline std::function<void(engine::GameObject*, float)> startSpawners;
+
   static TargetData GetTargetData(engine::GameObject* anObject) {
     return targetData ? targetData(anObject) : TargetData();
   }
@@ -35,6 +42,9 @@ struct EnemyLinks {
     processTarget = nullptr;
     addSpawners = nullptr;
     addPickUps = nullptr;
+    missionTarget = nullptr;
+    switchSpawners = nullptr;
+    startSpawners = nullptr;
   }
 };
 

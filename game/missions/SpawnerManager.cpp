@@ -162,6 +162,26 @@ void SpawnerManager::DestroySpawners(GameObject* object, bool credit) {
   }
 }
 
+void SpawnerManager::SwitchSpawnersBelow(GameObject* object, bool on) {
+  if (!object) return;
+  std::vector<Spawner*> below;
+  object->GetComponentsInChildren<Spawner>(below, true);
+  for (Spawner* spawner : below) {
+    spawner->spawnerActive = false;
+    spawner->set_enabled(on);
+  }
+}
+
+void SpawnerManager::StartSpawnersBelow(GameObject* object, float range) {
+  if (!object) return;
+  std::vector<Spawner*> below;
+  object->GetComponentsInChildren<Spawner>(below, true);
+  for (Spawner* spawner : below) {
+    spawner->spawnerData.range = range;
+    spawner->spawnerActive = true;
+  }
+}
+
 void SpawnerManager::Remove(GameObject* aSpawner) {
   spawners.erase(std::remove_if(spawners.begin(), spawners.end(),
                                 [&](const auto& s) { return !s || s.get() == aSpawner; }),

@@ -40,6 +40,10 @@ class SpawnerManager {
   static SpawnData GetExistingSpawnData(engine::GameObject* parent, const engine::GameObject* object);
   // Every spawner below `object`; with credit each reports its remaining spawns as destroyed.
   static void DestroySpawners(engine::GameObject* object, bool credit = false);
+  // The placed spawners below `object` (a boss marker): each stops spawning and is switched on
+  // or off; started, each spawns with the given range.
+  static void SwitchSpawnersBelow(engine::GameObject* object, bool on);
+  static void StartSpawnersBelow(engine::GameObject* object, float range);
   // A spawner that used up its spawns leaves the list and the scene.
   static void Remove(engine::GameObject* aSpawner);
   static void Register(engine::GameObject* aSpawner);

@@ -5,6 +5,7 @@
 #include "game/camera/AmbientManager.h"
 #include "game/camera/CameraManager.h"
 #include "game/characters/CharacterManager.h"
+#include "game/characters/BossLinks.h"
 #include "game/characters/EnemyLinks.h"
 #include "game/characters/GorsanLinks.h"
 #include "game/combat/CameraShake.h"
@@ -40,6 +41,7 @@ void ClearSubsystemLinks() {
   GorsanLinks::Reset();
   EquipmentLinks::Reset();
   EnemyLinks::Reset();
+  BossLinks::Reset();
   DestructibleLinks::Reset();
   VehicleLinks::Reset();
   MissionLinks::Reset();

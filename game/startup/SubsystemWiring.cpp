@@ -99,6 +99,14 @@ void WireEnemiesToMission() {
   EnemyLinks::processTarget = ProcessTarget;
   EnemyLinks::addSpawners = AddSpawners;
   EnemyLinks::addPickUps = [](Vector3 position, const Names& names) { AddPickUps(position, names, 1.0f); };
+  // The boss's trigger looks for the mission's target; its markers hold spawners.
+  EnemyLinks::missionTarget = [] { return ManagersUp() ? MissionManager::missionData.target : std::string(); };
+  EnemyLinks::switchSpawners = [](GameObject* under, bool on) {
+    if (ManagersUp()) SpawnerManager::SwitchSpawnersBelow(under, on);
+  };
+  EnemyLinks::startSpawners = [](GameObject* under, float range) {
+    if (ManagersUp()) SpawnerManager::StartSpawnersBelow(under, range);
+  };
 }
 
 void WireDestructiblesToMission() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -12,6 +13,8 @@
 #include "content/city/City.h"
 #include "content/city/TriggerVolumes.h"
 #include "engine/core/GameObject.h"
+#include "game/characters/BossActivationTrigger.h"
+#include "game/missions/Spawner.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -151,6 +154,8 @@ TEST_F(CityMarkersTest, MarkersStandOnGroundAndTheWayBetweenThemIsOpen) {
           << name << " has no ground below it";
       EXPECT_NEAR(ground.point.y, at.y, 0.3f) << name << " stands on " << ground.transform()->gameObject()->name;
       Vector3 from = fromMarker->position() + Vector3(0, 1, 0);
+      // Up onto a platform the boss jumps, and from it he drops: only level legs are walked.
+      if (std::abs(at.y - fromMarker->position().y) > 1.0f) continue;
       Vector3 d = at + Vector3(0, 1, 0) - from;
       float length = Vec3::Magnitude(d);
       if (length < 0.01f) continue;
@@ -162,6 +167,33 @@ TEST_F(CityMarkersTest, MarkersStandOnGroundAndTheWayBetweenThemIsOpen) {
   }
 }
 
+TEST_F(CityMarkersTest, JumpsLeadOntoAPlatformAndReinforcementsWaitSwitchedOff) {
+  for (int mission : content::city::BossMissions())
+    for (Transform* stage : Stages(mission)) {
+      const std::string where = "mission " + std::to_string(mission) + " " + stage->gameObject()->name;
+      std::vector<Transform*> markers = Markers(stage);
+      for (size_t i = 0; i < markers.size(); ++i) {
+        const std::string& name = markers[i]->gameObject()->name;
+        if (name.substr(6) == "Jump") {
+          // The jump's height comes from the rise to the next marker: on level ground it is none.
+          Transform* next = markers[(i + 1) % markers.size()];
+          EXPECT_GT(next->position().y - markers[i]->position().y, 1.0f) << where << " " << name;
+        }
+        std::vector<gorsan::Spawner*> spawners;
+        markers[i]->gameObject()->GetComponentsInChildren<gorsan::Spawner>(spawners, true);
+        if (name.substr(6) != "SpawnEnemies") {
+          EXPECT_TRUE(spawners.empty()) << where << " " << name;
+          continue;
+        }
+        ASSERT_FALSE(spawners.empty()) << where << " " << name << " has nobody to call";
+        for (gorsan::Spawner* s : spawners) {
+          EXPECT_FALSE(s->enabled()) << where << " " << name << ": it would spawn in every mission";
+          EXPECT_NE(s->spawner, "None");
+        }
+      }
+    }
+}
+
 TEST_F(CityMarkersTest, EachBossMissionHasItsWakeUpTriggerInItsOwnGroup) {
   Transform* missions = Root("Mission");
   ASSERT_NE(missions, nullptr);
@@ -170,6 +202,7 @@ TEST_F(CityMarkersTest, EachBossMissionHasItsWakeUpTriggerInItsOwnGroup) {
     Transform* t = missions->Find(path);
     ASSERT_NE(t, nullptr) << path;
     ExpectTrigger(t->gameObject(), path);
+    EXPECT_NE(t->gameObject()->GetComponent<gorsan::BossActivationTrigger>(), nullptr) << path;
     // Over the arena: a hero standing at the first stage's markers is inside it.
     // (The group is inactive, so the collider's own bounds are not simulated yet.)
     auto* box = t->gameObject()->GetComponent<BoxCollider>();

@@ -73,8 +73,8 @@ class EnemyTest : public HeroFixture {
 
 TEST_F(EnemyTest, EveryBodyHoldsItsWeaponAndFindsItsAimingPivot) {
   Floor();
-  for (const char* type : {"EnemySuit", "EnemySwat", "EnemySoldier", "EnemyArmored", "EnemyKatie", "EnemyJuggernaut",
-                           "EnemyBigBoss"}) {
+  // The bosses' bodies are checked with the boss.
+  for (const char* type : {"EnemySuit", "EnemySwat", "EnemySoldier", "EnemyArmored"}) {
     log.Clear();
     Enemy* e = Spawn(type, {0, 0, 0});
     ASSERT_TRUE(e) << type;

@@ -42,6 +42,23 @@ void BuildShadow(engine::GameObject* root, float scale) {
   go->AddComponent<engine::MeshRenderer>(disc, shade);
 }
 
+bool IsBoss(std::string_view type) { return type == "EnemyKatie" || type == "EnemyJuggernaut" || type == "EnemyBigBoss"; }
+
+// A red glow on the ground round a boss: the one to beat is plain to see in a crowd.
+void BuildBossAura(engine::GameObject* shadow) {
+  static const engine::MaterialPtr glow = [] {
+    auto m = engine::Material::Create("BossAura", engine::Color(0.95f, 0.12f, 0.08f, 0.4f));
+    m->blendMode = engine::BlendMode::Transparent;
+    m->lit = false;
+    m->depthWrite = false;
+    return m;
+  }();
+  static const engine::MeshPtr disc = engine::Primitives::Cylinder(0.95f, 0.01f, 20);
+  auto* go = engine::GameObject::Create("BossAura", shadow);
+  go->transform()->set_localPosition({0.0f, -0.005f, 0.0f});
+  go->AddComponent<engine::MeshRenderer>(disc, glow);
+}
+
 // The grips the weapon code looks for and the pivot the aim ray starts from, named the way each
 // body's rig names them.
 void AddEnemyMarkers(engine::GameObject* root, std::string_view type) {
@@ -77,6 +94,7 @@ void BuildCharacterBody(engine::GameObject* root, std::string_view characterType
   options.deathStatePrefix = hero ? "GorsanDeath" : "Death";
   // An enemy's second child is the physics root a strong hit flings, so the shadow goes first.
   if (!hero) BuildShadow(root, LookForCharacter(characterType).scale);
+  if (IsBoss(characterType)) BuildBossAura(root->transform()->GetChild(0)->gameObject());
   BuildFigure(root, LookForCharacter(characterType), options);
   if (!hero) AddEnemyMarkers(root, characterType);
   SetLayer(root, hero ? engine::Layers::Gorsan : engine::Layers::Enemies);
