@@ -1,6 +1,7 @@
 #include "content/scenes/Scenes.h"
 #include "content/sandbox/SandboxScene.h"
 #include "content/side/SideContent.h"
+#include "content/vehicles/AirScene.h"
 #include "content/vehicles/DriveScene.h"
 #include "content/vehicles/TankRangeScene.h"
 #include "content/demo/destruction/DemolitionScene.h"
@@ -20,6 +21,7 @@ void RegisterScenes(engine::World& world) {
   world.RegisterScene("DriveQuiet", 12, BuildQuietDriveScene);
   world.RegisterScene("TankRange", 18, BuildTankRangeScene);
   RegisterDemolitionScene(world);
+  RegisterAirScenes(world);
 }
 
 }  // namespace content

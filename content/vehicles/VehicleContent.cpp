@@ -2,6 +2,8 @@
 
 #include "content/vehicles/CarModels.h"
 #include "content/vehicles/TankModels.h"
+#include "content/vehicles/HelicopterModels.h"
+#include "content/vehicles/JetModel.h"
 #include "content/vehicles/TurretModels.h"
 #include "content/vehicles/VehicleEffects.h"
 
@@ -11,6 +13,8 @@ void RegisterVehicleContent() {
   RegisterCarModels();
   RegisterTurretModels();
   RegisterTankModels();
+  RegisterHelicopterModels();
+  RegisterJetModel();
   RegisterVehicleEffects();
 }
 

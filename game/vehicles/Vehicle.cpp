@@ -37,6 +37,7 @@ void Vehicle::Initialize(const VehicleData& aVehicleData, CONTROLLER aController
   if (!vehicleData.dynamic)
     if (Transform* below = GenericFunctionsScript::GetParentBelow(spawnData.position))
       if (below->gameObject() != gameObject() && !below->IsChildOf(transform())) transform()->SetParent(below, true);
+  PlacedSpecific();
 }
 
 void Vehicle::AddController(CONTROLLER aController) {

@@ -41,6 +41,8 @@ class Vehicle : public engine::Behaviour, public DamageReceiver {
   virtual bool EnterVehicle(CONTROLLER aController, engine::GameObject* aDriver);
   virtual void ExitVehicle();
   virtual void InitializeSpecific() {}
+  // After the root stands at its spawn pose (InitializeSpecific runs before it is placed).
+  virtual void PlacedSpecific() {}
   virtual void FixedUpdateSpecific() {}
   virtual void UpdateSpecific() {}
   virtual void EnterVehicleSpecific() {}

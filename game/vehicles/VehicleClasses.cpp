@@ -11,6 +11,12 @@
 #include "game/vehicles/tanks/TankUserController.h"
 #include "game/vehicles/turrets/Turret.h"
 #include "game/vehicles/turrets/TurretControllers.h"
+#include "game/vehicles/helicopters/Helicopter.h"
+#include "game/vehicles/helicopters/HelicopterAIController.h"
+#include "game/vehicles/helicopters/HelicopterUserController.h"
+#include "game/vehicles/jet/F22.h"
+#include "game/vehicles/jet/F22AIController.h"
+#include "game/vehicles/jet/F22UserController.h"
 
 namespace gorsan {
 
@@ -33,6 +39,17 @@ void RegisterVehicleClasses() {
   R::Register<Component, TankUserController>("TankUserController");
   R::Register<Component, MammothTankAIController>("MammothTankAIController");
   R::Register<Component, MammothTankUserController>("MammothTankUserController");
+  R::Register<Component, Helicopter>("Helicopter");
+  R::Register<Component, Apache>("Apache");
+  // The heavy gunship flies and fights as the attack helicopter.
+  R::Register<Component, Apache>("Hind");
+  R::Register<Component, HelicopterAIController>("HelicopterAIController");
+  R::Register<Component, HelicopterUserController>("HelicopterUserController");
+  R::Register<Component, ApacheAIController>("ApacheAIController");
+  R::Register<Component, ApacheUserController>("ApacheUserController");
+  R::Register<Component, F22>("F22");
+  R::Register<Component, F22AIController>("F22AIController");
+  R::Register<Component, F22UserController>("F22UserController");
 }
 
 }  // namespace gorsan
