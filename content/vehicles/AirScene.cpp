@@ -19,6 +19,7 @@
 #include "game/data/Scripts.h"
 #include "game/missions/MissionManager.h"
 #include "game/services/AudioManager.h"
+#include "game/startup/SubsystemWiring.h"
 #include "game/vehicles/Vehicle.h"
 #include "game/vehicles/VehicleLinks.h"
 #include "game/vehicles/VehicleManager.h"
@@ -123,8 +124,8 @@ void AirDirector::Update() {
 }
 
 void AirDirector::OnDestroy() {
-  GorsanLinks::Reset();
-  VehicleLinks::Reset();
+  // The scene's stand-ins give way to the game's links.
+  WireSubsystems();
   TrafficGrid::Reset();
   Time::timeScale = 1.0f;
   Time::fixedDeltaTime = Gorsan::NormalFixedStep;
