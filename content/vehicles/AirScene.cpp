@@ -35,8 +35,8 @@ namespace {
 
 // The base's helipad and apron (the base is centred on the fifth street line, z -260).
 const Vector3 kHelipad{StreetLine(5) + 40.0f, 0.15f, -240.0f};
-const Vector3 kHeroOnPad{StreetLine(5) + 33.0f, 0.2f, -236.0f};
-const Vector3 kApacheAt{StreetLine(5) + 20.0f, 0.15f, -240.0f};
+const Vector3 kHeroOnPad{StreetLine(5) + 28.0f, 0.2f, -237.0f};
+const Vector3 kApacheAt{StreetLine(5) + 42.0f, 0.15f, -222.0f};
 const Vector3 kJetAt{StreetLine(5) + 10.0f, 0.15f, -285.0f};
 // The middle of the quay, facing the water.
 const Vector3 kHeroOnQuay{0.0f, 0.2f, 185.0f};
@@ -46,8 +46,10 @@ void Build(World& world, bool airStrike) {
   if (!Scripts::audioManager) Scripts::Initialize();
   BuildCity(world);
   GameObject* spawn = world.CreateObject("AirSpawn");
-  // The hero turns a quarter left when he is built: this faces him north.
-  spawn->transform()->SetPositionAndRotation(airStrike ? kHeroOnQuay : kHeroOnPad, Quat::Euler(0.0f, 90.0f, 0.0f));
+  // The hero turns a quarter left when he is built: on the quay he faces north, on the pad east
+  // towards the helicopter.
+  spawn->transform()->SetPositionAndRotation(airStrike ? kHeroOnQuay : kHeroOnPad,
+                                             Quat::Euler(0.0f, airStrike ? 90.0f : 180.0f, 0.0f));
   world.CreateObject("Air")->AddComponent<AirDirector>()->airStrike = airStrike;
   Debug::Log(std::string("[Air] Scene built: ") + (airStrike ? "AirStrike" : "Flight"));
 }
