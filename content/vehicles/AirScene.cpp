@@ -35,8 +35,8 @@ namespace {
 
 // The base's helipad and apron (the base is centred on the fifth street line, z -260).
 const Vector3 kHelipad{StreetLine(5) + 40.0f, 0.15f, -240.0f};
-const Vector3 kHeroOnPad{StreetLine(5) + 28.0f, 0.2f, -237.0f};
-const Vector3 kApacheAt{StreetLine(5) + 42.0f, 0.15f, -222.0f};
+const Vector3 kHeroOnPad{StreetLine(5) + 28.0f, 0.2f, -240.0f};
+const Vector3 kApacheAt{StreetLine(5) + 30.0f, 0.15f, -226.0f};
 const Vector3 kJetAt{StreetLine(5) + 10.0f, 0.15f, -285.0f};
 // The middle of the quay, facing the water.
 const Vector3 kHeroOnQuay{0.0f, 0.2f, 185.0f};

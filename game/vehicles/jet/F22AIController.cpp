@@ -80,6 +80,7 @@ void F22AIController::Step(float aDeltaTime) {
         const Vector3 f = root->forward();
         root->LookAt(Vector3(p.x + f.x, p.y, p.z + f.z));
         state = State::PATROL;
+        Debug::Log("[F22AIController] Level at " + std::to_string(int(std::lround(height))) + " m, on patrol");
       }
       break;
     }
@@ -209,7 +210,8 @@ void F22AIController::Fire(GameObject* aTarget) {
   if (!body || d.projectile2.empty()) return;
   ProjectileManager::AddProjectile(d.projectile2, body->transform()->position() - Vector3(0.0f, 1.0f, 0.0f),
                                    body->transform()->forward(), HitData(), aTarget, gameObject());
-  Debug::Log("[F22AIController] Bomb " + std::to_string(fired) + " of the run");
+  Debug::Log("[F22AIController] Bomb " + std::to_string(fired) + " of the run, " +
+             std::to_string(int(std::lround(Vec3::Distance(groundPosition, targetPosition)))) + " m from the target");
 }
 
 }  // namespace gorsan
