@@ -157,6 +157,141 @@ struct Overlap final : btCollisionWorld::ContactResultCallback {
   }
 };
 
+// A ray through a box, in the box's own frame, as the slab test: exact on the city's large
+// boxes and far cheaper than the convex cast Bullet uses for every shape. A ray that starts
+// inside answers as that cast does: within the collision margin of a face and not heading out
+// through it, a hit where it starts; deeper inside, no hit.
+bool InsideBox(const btVector3& p, const btVector3& half) {
+  return btFabs(p[0]) <= half[0] && btFabs(p[1]) <= half[1] && btFabs(p[2]) <= half[2];
+}
+
+bool RayThroughBox(const btBoxShape& box, const btTransform& pose, const btVector3& from, const btVector3& to,
+                   btScalar& fraction, btVector3& worldNormal) {
+  const btTransform inverse = pose.inverse();
+  const btVector3 a = inverse(from);
+  const btVector3 d = inverse(to) - a;
+  const btVector3 half = box.getHalfExtentsWithMargin();
+  btScalar enter = -BT_LARGE_FLOAT, leave = 1.0f;
+  int axis = -1;
+  btScalar side = 0.0f;
+  for (int i = 0; i < 3; ++i) {
+    if (btFabs(d[i]) < btScalar(1e-12)) {
+      if (a[i] < -half[i] || a[i] > half[i]) return false;
+      continue;
+    }
+    const btScalar inv = btScalar(1) / d[i];
+    btScalar t0 = (-half[i] - a[i]) * inv, t1 = (half[i] - a[i]) * inv;
+    btScalar s = btScalar(-1);
+    if (t0 > t1) {
+      std::swap(t0, t1);
+      s = btScalar(1);
+    }
+    if (t0 > enter) {
+      enter = t0;
+      axis = i;
+      side = s;
+    }
+    leave = std::min(leave, t1);
+    if (enter > leave) return false;
+  }
+  if (axis < 0 || enter < 0) {
+    if (!InsideBox(a, half)) return false;
+    int face = 0;
+    for (int i = 1; i < 3; ++i)
+      if (half[i] - btFabs(a[i]) < half[face] - btFabs(a[face])) face = i;
+    const btScalar out = a[face] < 0 ? btScalar(-1) : btScalar(1);
+    if (half[face] - btFabs(a[face]) > box.getMargin() || d[face] * out > 0) return false;
+    axis = face;
+    side = out;
+    enter = 0;
+  }
+  btVector3 n(0, 0, 0);
+  n[axis] = side;
+  fraction = enter;
+  worldNormal = pose.getBasis() * n;
+  return true;
+}
+
+// One part of a body for Bullet's own ray test: its hits name the part, as Bullet's compound
+// test does.
+struct PartHits final : btCollisionWorld::RayResultCallback {
+  btCollisionWorld::RayResultCallback& result;
+  int part;
+  PartHits(btCollisionWorld::RayResultCallback& r, int aPart) : result(r), part(aPart) {
+    m_closestHitFraction = r.m_closestHitFraction;
+    m_flags = r.m_flags;
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool worldNormal) override {
+    btCollisionWorld::LocalShapeInfo info{-1, part};
+    r.m_localShapeInfo = &info;
+    result.addSingleResult(r, worldNormal);
+    m_closestHitFraction = result.m_closestHitFraction;
+    return m_closestHitFraction;
+  }
+};
+
+// Bullet's own walk through the broadphase (btCollisionWorld::rayTest), with boxes answered by
+// the slab test above and a body's parts filtered by layer before any shape is tested (a car's
+// wheel rays start inside its own body).
+struct RayWalk final : btBroadphaseRayCallback {
+  btVector3 from, to;
+  btTransform fromPose, toPose;
+  const QueryFilter& filter;
+  btCollisionWorld::RayResultCallback& result;
+  RayWalk(const btVector3& a, const btVector3& b, const QueryFilter& f, btCollisionWorld::RayResultCallback& r)
+      : from(a), to(b), fromPose(btQuaternion::getIdentity(), a), toPose(btQuaternion::getIdentity(), b),
+        filter(f), result(r) {
+    btVector3 dir = (b - a).normalized();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0.0;
+    }
+    m_lambda_max = dir.dot(b - a);
+  }
+  void Test(const btCollisionObject* obj, const btCollisionShape* shape, const btTransform& pose, int part) {
+    if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+      btScalar t;
+      btVector3 n;
+      if (RayThroughBox(*static_cast<const btBoxShape*>(shape), pose, from, to, t, n) &&
+          t < result.m_closestHitFraction) {
+        btCollisionWorld::LocalShapeInfo info{-1, part};
+        btCollisionWorld::LocalRayResult hit(obj, part >= 0 ? &info : nullptr, n, t);
+        result.addSingleResult(hit, true);
+      }
+      return;
+    }
+    if (part < 0) {
+      btCollisionWorld::rayTestSingle(fromPose, toPose, const_cast<btCollisionObject*>(obj), shape, pose, result);
+      return;
+    }
+    PartHits hits(result, part);
+    btCollisionWorld::rayTestSingle(fromPose, toPose, const_cast<btCollisionObject*>(obj), shape, pose, hits);
+  }
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (result.m_closestHitFraction == btScalar(0)) return false;
+    auto* obj = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (!result.needsCollision(obj->getBroadphaseHandle())) return true;
+    const btCollisionShape* shape = obj->getCollisionShape();
+    if (obj->getUserIndex() == KindBody && shape->isCompound()) {
+      const auto* compound = static_cast<const btCompoundShape*>(shape);
+      if (compound->getLocalScaling() == btVector3(1, 1, 1)) {
+        for (int i = 0; i < compound->getNumChildShapes(); ++i)
+          if (filter.Accept(obj, i))
+            Test(obj, compound->getChildShape(i), obj->getWorldTransform() * compound->getChildTransform(i), i);
+        return true;
+      }
+    }
+    Test(obj, shape, obj->getWorldTransform(), -1);
+    return true;
+  }
+};
+
+void RayTest(btDiscreteDynamicsWorld& w, const btVector3& from, const btVector3& to, const QueryFilter& filter,
+             btCollisionWorld::RayResultCallback& result) {
+  RayWalk walk(from, to, filter, result);
+  w.getBroadphase()->rayTest(from, to, walk, btVector3(0, 0, 0), btVector3(0, 0, 0));
+}
+
 btDiscreteDynamicsWorld* BulletWorld() {
   PhysicsModule* m = Physics::Module();
   return m ? &m->scene().world() : nullptr;
@@ -241,7 +376,7 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float 
   float len = std::min(maxDistance, kLongest);
   btVector3 from = ToBt(origin), to = ToBt(origin + dir * len);
   ClosestRay cb({layerMask, HitTriggers(q)}, from, to);
-  w->rayTest(from, to, cb);
+  RayTest(*w, from, to, cb.filter, cb);
   if (!cb.collider) return false;
   float t = cb.m_closestHitFraction;
   Fill(hit, cb.collider, FromBt(from.lerp(to, t)), FromBt(cb.normal), t * len, cb.triangle);
@@ -274,7 +409,7 @@ void AllHits(Vector3 origin, Vector3 direction, float maxDistance, int layerMask
     push(h);
   };
   AllRays<decltype(sink)> cb({layerMask, HitTriggers(q)}, sink);
-  w->rayTest(from, to, cb);
+  RayTest(*w, from, to, cb.filter, cb);
 }
 bool Nearer(const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; }
 }  // namespace

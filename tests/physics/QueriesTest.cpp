@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "tests/physics/PhysicsFixture.h"
@@ -18,6 +19,53 @@ TEST_F(Queries, ShortRaysOntoALargeBoxHitItsTop) {
     ASSERT_TRUE(Physics::Raycast({10.0f, 0.5f, z}, Vec3::down, hit, 1.0f)) << z;
     EXPECT_NEAR(hit.distance, 0.5f, 1e-3f) << z;
   }
+}
+
+// Boxes answer rays by the slab test: turned boxes give the face they are hit on, a ray from
+// just under a face (a foot sunk a centimetre) still finds it, one from deep inside does not.
+TEST_F(Queries, RaysThroughBoxesFindTheFaceTheyEnter) {
+  Box({0, 0, 10}, {4, 4, 4}, 0, {0, 45, 0});
+  Box({0, -1, -50}, {100, 2, 100});
+  struct Case { Vector3 from, direction; bool hits; float distance; Vector3 normal; };
+  const float corner = 10.0f - 2.0f * std::sqrt(2.0f);
+  const Case cases[] = {
+      {{0.5f, 0, 0}, Vec3::forward, true, corner + 0.5f, Vector3(0.7071f, 0, -0.7071f)},
+      {{-0.5f, 0, 0}, Vec3::forward, true, corner + 0.5f, Vector3(-0.7071f, 0, -0.7071f)},
+      {{0, 0.5f, -50}, Vec3::down, true, 0.5f, Vec3::up},
+      {{0, -0.01f, -50}, Vec3::down, true, 0.0f, Vec3::up},   // just under the top
+      {{0, -1.0f, -50}, Vec3::down, false, 0.0f, Vec3::zero},  // deep inside
+      {{0, -0.01f, -50}, Vec3::up, false, 0.0f, Vec3::zero},   // heading out
+  };
+  for (const Case& c : cases) {
+    RaycastHit hit;
+    const bool got = Physics::Raycast(c.from, c.direction, hit, 20.0f);
+    ASSERT_EQ(got, c.hits) << c.from.x << " " << c.from.y << " " << c.from.z;
+    if (!got) continue;
+    EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+    EXPECT_NEAR(Vec3::Distance(hit.normal, Vec3::Normalized(c.normal)), 0.0f, 1e-3f);
+  }
+}
+
+// A body's parts are judged one by one: a ray that must pass over one part on a layer it does
+// not look for goes on to the part it does, and names that part.
+TEST_F(Queries, RaysPassOverABodysPartsOfOtherLayers) {
+  auto* root = world->CreateObject("Car");
+  auto* cabin = world->CreateObject("Cabin", root);
+  cabin->layer = Layers::Vehicles;
+  cabin->AddComponent<BoxCollider>()->set_size({2, 2, 2});
+  auto* bumper = world->CreateObject("Bumper", root);
+  bumper->layer = Layers::Enemies;
+  bumper->transform()->set_localPosition({0, -3, 0});
+  bumper->AddComponent<SphereCollider>();
+  Body(root);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 5, 0}, Vec3::down, hit, 20.0f, Layers::Bit(Layers::Enemies)));
+  EXPECT_EQ(hit.gameObject(), bumper);
+  EXPECT_NEAR(hit.distance, 7.5f, 1e-2f);
+  ASSERT_TRUE(Physics::Raycast({0, 5, 0}, Vec3::down, hit, 20.0f, Layers::Bit(Layers::Vehicles)));
+  EXPECT_EQ(hit.gameObject(), cabin);
+  EXPECT_NEAR(hit.distance, 4.0f, 1e-3f);
+  EXPECT_FALSE(Physics::Raycast({0, 5, 0}, Vec3::down, hit, 20.0f, Layers::Bit(Layers::Water)));
 }
 
 TEST_F(Queries, RaycastReportsTheNearestHitAndHonoursMasksAndTriggers) {
