@@ -10,7 +10,9 @@ UIModule::UIModule() = default;
 
 void UIModule::PollInput() { events_.Process(); }
 
-void UIModule::AfterLateUpdate() { BuildDrawList(); }
+void UIModule::AfterLateUpdate() {
+  if (listShown_) BuildDrawList();
+}
 
 void UIModule::BuildDrawList() {
   DrawList2D& list = drawList();

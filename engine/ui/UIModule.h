@@ -13,6 +13,9 @@ class UIModule : public EngineModule {
   UIModule();
   // The list to fill each frame (the render layer's); null uses an own list.
   void SetDrawList(DrawList2D* list) { target_ = list; }
+  // Whether anything shows the list; when nothing does (a run without a window), the frame
+  // builds none.
+  void SetListShown(bool shown) { listShown_ = shown; }
   DrawList2D& drawList() { return target_ ? *target_ : own_; }
   EventSystem& eventSystem() { return events_; }
 
@@ -26,6 +29,7 @@ class UIModule : public EngineModule {
   EventSystem events_;
   DrawList2D own_;
   DrawList2D* target_ = nullptr;
+  bool listShown_ = true;
   std::vector<Quad2D> scratch_;
 };
 

@@ -39,7 +39,10 @@ WorldModules SetUpWorld(World& aWorld, const WorldSetup& aSetup) {
     auto render = std::make_unique<RenderModule>(aWorld, rc);  // joins the turns by itself
     m.render = render.get();
     aWorld.KeepModule(std::move(render));
-    if (m.ui) m.ui->SetDrawList(&m.render->drawList2D());
+    if (m.ui) {
+      m.ui->SetDrawList(&m.render->drawList2D());
+      m.ui->SetListShown(m.render->isGL());
+    }
   }
   if (aSetup.ui) Canvas::SetScreenSize(rc.width, rc.height);
   return m;

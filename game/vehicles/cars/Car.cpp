@@ -12,6 +12,7 @@
 #include "game/data/Data.h"
 #include "game/data/GenericFunctionsScript.h"
 #include "game/vehicles/cars/CarPhysics.h"
+#include "game/vehicles/cars/OutOfView.h"
 
 namespace gorsan {
 
@@ -153,9 +154,20 @@ float Car::CastWheels() {
   const size_t n = wheelList.size();
   if (n == 0) return 0.0f;
   const float share = 1.0f / float(n);
+  // Out of view the ground under the wheels is looked up every other step; in between the
+  // springs push on the last distances (the streets are flat).
+  const bool lastGround = (++wheelStep_ & 1) && OutOfView(root->position());
   for (size_t i = 0; i < n; ++i) {
     GameObject* wheel = wheelList[i].get();
     const Vector3 origin = root->TransformPoint(wheelLocalList[i]);
+    if (lastGround && wheelOffsetList[i] > 0.0f) {
+      const float spring = carData.strength * (carData.hoverOffset - wheelOffsetList[i]);
+      const float damper = carData.damping * Vec3::Dot(body->GetPointVelocity(origin), bodyDownVector);
+      body->AddForceAtPosition(bodyUpVector * ((spring + damper) * carData.mass), origin);
+      hovering = true;
+      g += share;
+      continue;
+    }
     ray.origin = origin;
     ray.direction = bodyDownVector;
     const float radius = wheelRadiusList[i];

@@ -80,6 +80,7 @@ class Car : public Vehicle {
   float CastWheels();
   void WakeNow();
   int frozenSteps_ = 0;
+  int wheelStep_ = 0;
   bool wakeRequested_ = false;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "game/data/Data.h"
 #include "game/vehicles/cars/Car.h"
+#include "game/vehicles/cars/OutOfView.h"
 #include "game/vehicles/traffic/TrafficGrid.h"
 
 namespace gorsan {
@@ -185,7 +186,12 @@ void CarAIController::Update() {
 
   float limit = cruiseSpeed;
   Vector3 target = LaneTarget(p, limit);
-  limit = std::min(limit, ObstacleLimit(p, forward));
+  // Out of view the road ahead is looked at every fourth frame.
+  if (--obstacleWait_ <= 0 || !OutOfView(p)) {
+    obstacleLimit_ = ObstacleLimit(p, forward);
+    obstacleWait_ = 4;
+  }
+  limit = std::min(limit, obstacleLimit_);
   targetSpeed = limit;
 
   Vector3 to = target - p;

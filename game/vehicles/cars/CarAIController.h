@@ -47,6 +47,8 @@ class CarAIController final : public VehicleInputController {
   int ChooseExit(int crossingStreet);
   uint32_t random_ = 1;
   bool snapped_ = false;
+  float obstacleLimit_ = 1e9f;
+  int obstacleWait_ = 0;
   uint32_t NextRandom();
 };
 
