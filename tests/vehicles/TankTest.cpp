@@ -124,8 +124,10 @@ TEST_F(TankTest, RestsOnItsTracksDrivesAndTurnsOnTheSpotWithTheTreadsRunning) {
   // One frame of the turn: the treads run opposite ways.
   const float left0 = tank->trackLeft->mainTextureOffset.y, right0 = tank->trackRight->mainTextureOffset.y;
   Drive(tank, 0.02f, 0.0f, 1.0f);
-  const float left = tank->trackLeft->mainTextureOffset.y - left0;
-  const float right = tank->trackRight->mainTextureOffset.y - right0;
+  // The offsets repeat every 1: a step over the seam reads as the short way round.
+  auto moved = [](float from, float to) { return (to - from) - std::round(to - from); };
+  const float left = moved(left0, tank->trackLeft->mainTextureOffset.y);
+  const float right = moved(right0, tank->trackRight->mainTextureOffset.y);
   EXPECT_LT(left * right, 0.0f) << left << " " << right;
 }
 
