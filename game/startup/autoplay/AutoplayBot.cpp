@@ -20,6 +20,7 @@
 #include "game/missions/PickUpManager.h"
 #include "game/missions/Spawner.h"
 #include "game/missions/SpawnerManager.h"
+#include "game/startup/autoplay/StreetRoute.h"
 
 namespace gorsan {
 
@@ -83,7 +84,7 @@ void AutoplayBot::Update() {
   if (!target || hurt) {
     if (rethink) FindDestination(hurt ? 25.0f : 40.0f);
     if (hasDestination_) {
-      GoTo(destination_);
+      GoTo(RouteTo(destination_, rethink));
       return;
     }
   }
@@ -94,7 +95,28 @@ void AutoplayBot::Update() {
     return;
   }
   PutAwayRocketsNear(targetDistance);
+  // Far off behind the blocks: round them along the streets first.
+  if (targetDistance > RouteBeyond) {
+    const Vector3 via = RouteTo(target->transform()->position(), rethink);
+    if (detour_) {
+      GoTo(via);
+      return;
+    }
+  }
   tactic_->Fight(*this, *target);
+}
+
+Vector3 AutoplayBot::RouteTo(Vector3 aGoal, bool aRethink) {
+  if (aRethink) {
+    const bool wasDetour = detour_;
+    // A street point is walked to the end while it stays in sight.
+    const Vector3 here = HeroPosition();
+    const bool keep = detour_ && Vec3::Distance(here, routePoint_) > 3.0f && !BlockedBetween(here, routePoint_);
+    if (!keep) routePoint_ = NextStreetPoint(here, aGoal);
+    detour_ = routePoint_ != aGoal;
+    if (detour_ && !wasDetour) Debug::Log("[Autoplay] Round the block by the street");
+  }
+  return detour_ ? routePoint_ : aGoal;
 }
 
 void AutoplayBot::PutAwayRocketsNear(float aDistance) {

@@ -36,6 +36,8 @@ class AutoplayBot : public engine::Behaviour {
   static constexpr float GrenadeMax = 20.0f;
   // A rocket bursting nearer than this takes the hero with it.
   static constexpr float RocketSafe = 16.0f;
+  // A target further than this with the blocks in between is walked to along the streets.
+  static constexpr float RouteBeyond = 40.0f;
 
   void Start() override;
   void Update() override;
@@ -73,6 +75,9 @@ class AutoplayBot : public engine::Behaviour {
   void BulletTime(bool aFighting);
   // With the rocket launcher in hand and the target too near for it: the weapon before it.
   void PutAwayRocketsNear(float aDistance);
+  // The point to walk to on the way to aGoal (aGoal itself in plain sight), looked for again
+  // when the bot rethinks; detour_ says whether it is a street point.
+  engine::Vector3 RouteTo(engine::Vector3 aGoal, bool aRethink);
   void SetAxis(const char* aName, float aValue, float& aLast);
   void SetButton(const char* aName, bool aDown, bool& aLast);
 
@@ -83,6 +88,8 @@ class AutoplayBot : public engine::Behaviour {
   AutoplayTactic* tactic_ = nullptr;
   engine::Vector3 destination_{0.0f};
   bool hasDestination_ = false;
+  engine::Vector3 routePoint_{0.0f};
+  bool detour_ = false;
   float rethink_ = 0.0f;
   float strafe_ = 1.0f;
   float strafeTimer_ = 0.0f;

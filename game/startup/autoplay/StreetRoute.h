@@ -1,0 +1,16 @@
+#pragma once
+// The way to a point the bot cannot walk to straight: along the city's streets, by the crossing
+// he can see that brings him nearest. The bot has no path finding; the street grid is enough to
+// round the blocks between him and what he wants.
+#include "engine/math/Math.h"
+
+namespace gorsan {
+
+// Whether the city's buildings and walls stand between two points (eye height at both ends).
+bool BlockedBetween(engine::Vector3 aFrom, engine::Vector3 aTo);
+
+// Where to walk next on the way from aFrom to aGoal: aGoal itself when nothing is in the way,
+// else a street point in sight of aFrom that shortens the way; aGoal when there is no grid.
+engine::Vector3 NextStreetPoint(engine::Vector3 aFrom, engine::Vector3 aGoal);
+
+}  // namespace gorsan
