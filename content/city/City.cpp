@@ -7,6 +7,7 @@
 #include "content/city/CityGround.h"
 #include "content/city/CityProps.h"
 #include "content/city/LevelBounds.h"
+#include "content/city/ShopSigns.h"
 #include "content/city/TriggerVolumes.h"
 #include "engine/core/World.h"
 #include "game/vehicles/traffic/TrafficGrid.h"
@@ -49,6 +50,7 @@ void BuildCity(engine::World& world) {
   BuildSpawnAndMissionGroups(world);
   BuildBossMarkers(world);
   BuildTriggerVolumes(world);
+  BuildShopSigns(world);
   // The edge of the ground (and out at sea) holds the hero and the vehicles.
   BuildLevelBounds(world, -690.0f, 690.0f, -690.0f, kHarbourEdge + 300.0f);
 }

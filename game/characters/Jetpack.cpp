@@ -17,14 +17,22 @@ namespace gorsan {
 using namespace engine;
 
 void Jetpack::Initialize() {
-  Gorsan* hero = gameObject()->GetComponent<Gorsan>();
-  gorsan = hero;
+  if (!gorsan) gorsan = gameObject()->GetComponent<Gorsan>();
   animator = gameObject()->GetComponent<Animator>();
+  AttachModel();
+  if (!jetpack) return;
+  SetEmission(false);
+  Debug::Log("[Jetpack] Initialize()");
+}
+
+void Jetpack::AttachModel() {
+  if (jetpack) return;
   GameObject* model = Loader::LoadSceneObject("Effects/Jetpack_Prefab");
   if (!model) {
     Debug::LogError("[Jetpack] No object template Prefabs/Effects/Jetpack_Prefab");
     return;
   }
+  Gorsan* hero = gorsan.get();
   Transform* back = hero && hero->spine ? hero->spine->transform() : transform();
   model->transform()->SetParent(back, false);
   model->transform()->set_localPosition(Vector3(-0.28f, -0.08f, 0.0f));
@@ -37,8 +45,6 @@ void Jetpack::Initialize() {
     for (Transform* c : t->children()) stack.push_back(c);
   }
   jetpack = model;
-  SetEmission(false);
-  Debug::Log("[Jetpack] Initialize()");
 }
 
 void Jetpack::SetEmission(bool on) {

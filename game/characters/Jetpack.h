@@ -24,6 +24,9 @@ class Jetpack : public engine::Behaviour {
   bool jetpackState = false;  // thrust state of the previous physics step
 
   void Initialize();
+  // Puts the model on the hero's spine unless it is there already, so the shop's set-up and
+  // Initialize, in either order, leave one model.
+  void AttachModel();
   void Update() override;
   void FixedUpdate() override;
   void OnDestroy() override;

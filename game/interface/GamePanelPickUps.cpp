@@ -93,10 +93,6 @@ void SetLine(GameObject* popup, const char* child, const std::string& text, Colo
 
 void AddMissionScore(int value) { MissionManager::missionData.score += value; }
 
-void AdvanceMedal(int medal, int value) {
-  if (MissionLinks::updateMedal) MissionLinks::updateMedal(medal, value);
-}
-
 template <class Tween>
 void Restart(Tween* tween) {
   if (!tween) return;
@@ -167,9 +163,9 @@ void GamePanel::PickUp(const std::string& pickUpName, int aScore) {
       break;
     case Effect::HiddenPackage:
       MissionManager::missionData.hiddenPackage = true;
-      AdvanceMedal(8, 1);
+      AdvanceMedal(MedalsManager::POSTMAN, 1);
       break;
-    case Effect::ColdOne: AdvanceMedal(4, 1); break;
+    case Effect::ColdOne: AdvanceMedal(MedalsManager::THEPROFESSIONAL, 1); break;
     case Effect::Streak: icon = pickUpName; break;
     case Effect::Headshot: sound = "Interface/PickUpHeadshot"; break;
     case Effect::OneKill:
@@ -211,7 +207,7 @@ void GamePanel::PickUp(const std::string& pickUpName, int aScore) {
 void GamePanel::AddCash(int amount) {
   GameData::cash += cashMultiplier * amount;
   CashAnimation();
-  AdvanceMedal(10, GameData::cash);
+  AdvanceMedal(MedalsManager::MONEYMAN, GameData::cash);
 }
 
 // Kills during bullet time count but are announced only after a later kill outside it.

@@ -17,6 +17,8 @@ struct MissionLinks {
   static inline std::function<void()> killStreak;
   // MedalsManager.UpdateMedal(n, value); `onlyIfNotObtained` is handled by the medals.
   static inline std::function<void(int medal, int value)> updateMedal;
+  // InterfaceScript.DisplayAchievement(n).
+  static inline std::function<void(int medal)> displayAchievement;
   // InterfaceScript.Results / GameOver.
   static inline std::function<void()> results;
   static inline std::function<void()> gameOver;
@@ -25,7 +27,6 @@ struct MissionLinks {
   static inline std::function<void(engine::GameObject* holder, bool aiControllers)> registerVehicles;
   static inline std::function<void(bool)> setVehiclesActive;
   static inline std::function<void()> resetVehicles;
-  static inline std::function<void()> initializeShopItems;
   // Map.CreateMapIcon(object, name) for pick-ups.
   static inline std::function<void(engine::GameObject*, const std::string&)> createMapIcon;
 
@@ -33,12 +34,12 @@ struct MissionLinks {
     hudPickUp = nullptr;
     killStreak = nullptr;
     updateMedal = nullptr;
+    displayAchievement = nullptr;
     results = nullptr;
     gameOver = nullptr;
     registerVehicles = nullptr;
     setVehiclesActive = nullptr;
     resetVehicles = nullptr;
-    initializeShopItems = nullptr;
     createMapIcon = nullptr;
   }
 };

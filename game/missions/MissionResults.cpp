@@ -18,9 +18,7 @@ using engine::Debug;
 
 namespace {
 
-void AdvanceMedal(MedalsManager::Medal medal) {
-  if (MissionLinks::updateMedal) MissionLinks::updateMedal(medal, 1);
-}
+void AdvanceMedal(MedalsManager::Medal medal) { gorsan::AdvanceMedal(medal, 1); }
 
 void FirstCompletion() {
   AdvanceMedal(MedalsManager::FIRSTBLOOD);

@@ -15,6 +15,7 @@
 #include "game/data/GameData.h"
 #include "game/data/GenericFunctionsScript.h"
 #include "game/data/Scripts.h"
+#include "game/missions/ShopItemManager.h"
 
 namespace gorsan {
 
@@ -82,7 +83,7 @@ void MissionManager::SetupMission(int n) {
   // Every kind and class by name is known before anything is built from the data.
   InitializeManagers();
   BuildUser();
-  if (MissionLinks::initializeShopItems) MissionLinks::initializeShopItems();
+  ShopItemManager::InitializeShopItems();
   BuildMissionContent();
 }
 

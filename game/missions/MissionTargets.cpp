@@ -33,9 +33,7 @@ const std::vector<std::string> kUnit{"Apache",      "ArmyTruck",     "ArmyTruckC
 
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
-void AdvanceMedal(MedalsManager::Medal medal) {
-  if (MissionLinks::updateMedal) MissionLinks::updateMedal(medal, 1);
-}
+void AdvanceMedal(MedalsManager::Medal medal) { gorsan::AdvanceMedal(medal, 1); }
 
 }  // namespace
 

@@ -158,6 +158,9 @@ void WireToInterface() {
   MissionLinks::killStreak = [] {
     if (GamePanel* hud = Hud()) hud->AddKillStreakKill();
   };
+  MissionLinks::displayAchievement = [](int medal) {
+    if (InterfaceScript* ui = Scripts::interfaceScript.get()) ui->DisplayAchievement(medal);
+  };
   VehicleLinks::joystickSet = [](const std::string& set) {
     GamePanel* hud = Hud();
     if (!hud) return;
