@@ -8,6 +8,7 @@
 #include "content/scenes/Scenes.h"
 #include "content/sprites/HudSprites.h"
 #include "content/sprites/InterfaceSprites.h"
+#include "content/sprites/ProgressionSprites.h"
 #include "content/textures/CityTextures.h"
 #include "content/camera/CameraContent.h"
 #include "content/vehicles/VehicleContent.h"
@@ -22,6 +23,7 @@ void RegisterGameContent(engine::World& world) {
   RegisterCityTextures();
   RegisterInterfaceSprites();
   RegisterHudSprites();
+  RegisterProgressionSprites();
   RegisterCombatContent(world);
   RegisterHeroContent();
   RegisterPickUpPrefabs();

@@ -109,20 +109,6 @@ GameObject* Title(GameObject* parent, const std::string& text, float y, float si
   return go;
 }
 
-GameObject* BuildMenu(GameObject* root) {
-  GameObject* panel = Screen(root, "MenuPanel");
-  Title(panel, "GORSAN", 200, 128);
-  Words(Node(panel, "Subtitle", {0.5f, 0.5f}, {0, 118}, {900, 40}), T("MissionSelectText"), 26, Color::White(),
-        TextAnchor::MiddleCenter, false)
-      ->gameObject()
-      ->SetActive(false);
-  MenuButton(panel, "PlayButton", "PlayText", "Icons/Play", {0, 30});
-  MenuButton(panel, "HelpButton", "HelpText", "Icons/Settings", {0, -60});
-  MenuButton(panel, "CreditsButton", "CreditsText", "Icons/Star", {0, -150});
-  MenuButton(panel, "QuitApplicationButton", "QuitText", "Icons/Close", {0, -240});
-  return panel;
-}
-
 // The small option buttons shown with the menu and the pause menu.
 GameObject* BuildOptions(GameObject* root) {
   GameObject* panel = Screen(root, "OptionsPanel");
@@ -211,6 +197,9 @@ void BuildInterface(World& world) {
   ui->preloaderPanel = BuildPreloader(root, "PreloaderPanel", T("LoadingText"));
   ui->splashPanel = BuildPreloader(root, "SplashPanel", "GORSAN");
   ui->menuPanel = BuildMenu(root);
+  ui->missionSelectPanel = BuildMissionSelect(root);
+  ui->shopPanel = BuildShop(root);
+  ui->achievementsOverviewPanel = BuildAchievementsOverview(root);
   ui->gamePanel = BuildHud(root, ui);
   ui->pausePanel = BuildPause(root);
   ui->confirmationPanel = BuildConfirmation(root);

@@ -17,5 +17,9 @@ engine::GameObject* BuildHud(engine::GameObject* root, gorsan::InterfaceScript* 
 engine::GameObject* BuildResults(engine::GameObject* root);
 engine::GameObject* BuildGameOver(engine::GameObject* root);
 engine::GameObject* BuildEndGame(engine::GameObject* root);
+engine::GameObject* BuildMenu(engine::GameObject* root);
+engine::GameObject* BuildMissionSelect(engine::GameObject* root);
+engine::GameObject* BuildShop(engine::GameObject* root);
+engine::GameObject* BuildAchievementsOverview(engine::GameObject* root);
 
 }  // namespace content::interface

@@ -8,6 +8,7 @@
 #include "game/ads/AdvertisingSample.h"
 #include "game/interface/InterfaceLinks.h"
 #include "game/interface/InterfaceScript.h"
+#include "game/interface/MenuPanel.h"
 #include "game/interface/PanelButtonReceiver.h"
 #include "game/interface/ClosingPanels.h"
 #include "game/services/AudioManager.h"
@@ -95,7 +96,7 @@ void InterfaceScript::OnButton(const std::string& aButtonName) {
     case A::Play:
       HidePanels({menuPanel, optionsPanel});
       GameData::skipMissionSelect = GameData::unlockedMissions == 1;
-      // Until there is a mission grid the menu goes straight into the chosen mission.
+      // Only mission 1 to play: straight into it.
       if (GameData::skipMissionSelect || !missionSelectPanel) {
         EndMenu();
       } else {
@@ -116,6 +117,8 @@ void InterfaceScript::OnButton(const std::string& aButtonName) {
       QuitApplication();
       break;
     case A::MenuSkip:
+      if (menuPanel)
+        if (auto* menu = menuPanel->GetComponent<MenuPanel>()) menu->SkipMenuPanelSequence();
       PlaySFX("Interface/Select");
       break;
     case A::Branding:

@@ -9,6 +9,7 @@
 #include "game/characters/Gorsan.h"
 #include "game/interface/InterfaceLinks.h"
 #include "game/interface/InterfaceScript.h"
+#include "game/interface/MenuPanel.h"
 #include "game/services/AudioManager.h"
 #include "game/services/CursorManager.h"
 #include "game/data/Data.h"
@@ -84,11 +85,13 @@ void InterfaceScript::StartMenu() {
   CursorManager::SetCursor(true);
   GameObject* first = GameData::skipToEndGame ? endGamePanel.get() : menuPanel.get();
   if (first) first->SetActive(true);
-  if (!GameData::skipToEndGame && optionsPanel) optionsPanel->SetActive(true);
-  if (!GameData::skipToEndGame) SelectByName("PlayButton");
   MoveCamera("StartMenuCamera_Dummy", "Instant");
   Fade("FadeInMenu");
-  // Quitting a mission from the pause menu asked for an advert on the way back.
+  // The title panel shows its buttons, the options and the pause-quit advert itself; a menu
+  // without one is shown whole at once.
+  if (GameData::skipToEndGame || (menuPanel && menuPanel->GetComponent<MenuPanel>())) return;
+  if (optionsPanel) optionsPanel->SetActive(true);
+  SelectByName("PlayButton");
   if (AdvertisingSample* ads = Scripts::advertising.get(); ads && ads->forceShowInterstitial) {
     ads->ShowInterstitial();
     ads->forceShowInterstitial = false;

@@ -67,18 +67,17 @@ void InterfaceScript::Start() {
 
 void InterfaceScript::Update() {
   if (eventSystem) {
-    selectedGUIObject = engine::Ref<GameObject>(eventSystem->currentSelectedGameObject());
+    GameObject* now = eventSystem->currentSelectedGameObject();
+    if (now && now != selectedGUIObject.get()) Debug::Log("[InterfaceScript] Selected: " + now->name);
+    selectedGUIObject = engine::Ref<GameObject>(now);
   } else {
     eventSystem = engine::EventSystem::current();
   }
   if (GameData::mobile || !Visible(gamePanel)) {
     SetUpButtonsInHierarchy(gameObject());
-    if (Data::controllerUseDetected) {
-      GameObject* sel = selectedGUIObject.get();
-      bool lost = !sel || !sel->activeInHierarchy() || !sel->GetComponent<engine::Button>() ||
-                  (sel->name == "PlayButton" && !Visible(menuPanel));
-      if (lost) SelectAnyButtonObject();
-    }
+    // Without a pad, the event system's first pick on an arrow key turns keyboard focus on.
+    if (!keyboardFocus_ && selectedGUIObject) keyboardFocus_ = true;
+    if (FocusShown()) KeepFocus();
   }
   EscapeKey::Dispatch();
 }
@@ -151,10 +150,30 @@ void InterfaceScript::CheckForControllers() {
   }
 }
 
+bool InterfaceScript::FocusShown() const { return Data::controllerUseDetected || keyboardFocus_; }
+
+// The keyboard's first arrow press starts from the button a panel asked for.
 void InterfaceScript::SetSelectedObject(GameObject* go) {
-  if (!Data::controllerUseDetected) return;
   engine::EventSystem* es = eventSystem ? eventSystem : engine::EventSystem::current();
+  wantedSelection_ = engine::Ref<GameObject>(go);
+  if (es) es->firstSelectedGameObject = engine::Ref<GameObject>(go);
+  if (!FocusShown()) return;
   if (es) es->SetSelectedGameObject(go);
+}
+
+// A selection that was hidden moves to the button a panel asked for once it shows, else to any.
+void InterfaceScript::KeepFocus() {
+  GameObject* sel = selectedGUIObject.get();
+  bool lost = !sel || !sel->activeInHierarchy() || !sel->GetComponent<engine::Button>() ||
+              (sel->name == "PlayButton" && !Visible(menuPanel));
+  if (!lost) return;
+  GameObject* wanted = wantedSelection_.get();
+  if (wanted && wanted->activeInHierarchy() && wanted->GetComponent<engine::Button>()) {
+    if (engine::EventSystem* es = eventSystem ? eventSystem : engine::EventSystem::current())
+      es->SetSelectedGameObject(wanted);
+    return;
+  }
+  SelectAnyButtonObject();
 }
 
 void InterfaceScript::SelectByName(const std::string& name) {
@@ -166,7 +185,8 @@ void InterfaceScript::SelectAnyButtonObject() {
   gameObject()->GetComponentsInChildren(buttonScratch_);
   for (engine::Button* b : buttonScratch_) {
     if (b->gameObject()->name == "BrandingButton") continue;
-    SetSelectedObject(b->gameObject());
+    if (engine::EventSystem* es = eventSystem ? eventSystem : engine::EventSystem::current())
+      if (FocusShown()) es->SetSelectedGameObject(b->gameObject());
     return;
   }
 }

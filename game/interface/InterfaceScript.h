@@ -111,6 +111,8 @@ class InterfaceScript : public engine::Behaviour {
   // The mission ended (completed, failed or quit): a cinematic still running when it ends must
   // not hand input, pausing or the HUD back.
   bool MissionOver() const { return missionOver_; }
+  // Buttons show focus once a pad was found or the keyboard moved through a menu.
+  bool FocusShown() const;
   // Escape for the open panels; true when one of them took it.
   bool HandleEscapeKey();
 
@@ -128,7 +130,11 @@ class InterfaceScript : public engine::Behaviour {
   void SelectByName(const std::string& name);
   engine::Sequence MusicFadeOutSequence();
 
+  void KeepFocus();
+
   bool missionOver_ = false;
+  bool keyboardFocus_ = false;
+  engine::Ref<engine::GameObject> wantedSelection_;
   engine::SequenceHandle musicFade_;
   std::vector<engine::Button*> buttonScratch_;
   std::unordered_map<engine::Button*, engine::Ref<engine::Button>> wiredButtons_;

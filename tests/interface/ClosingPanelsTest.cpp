@@ -158,10 +158,14 @@ TEST_F(Closing, QuittingFromPauseShowsAnAdvertInTheMenuOnce) {
   Scripts::levelScript->PauseGame();
   ui->OnButton("PauseQuitButton");
   EXPECT_TRUE(Scripts::advertising->forceShowInterstitial);
+  // Back in the menu after the title was seen once: the title shows at once, with the advert.
+  GameData::skipMenuPanelSequence = true;
   ui->StartMenu();
+  Step(3);
   EXPECT_EQ(Scripts::advertising->interstitialsRequested, 1);
   EXPECT_FALSE(Scripts::advertising->forceShowInterstitial);
   ui->StartMenu();
+  Step(3);
   EXPECT_EQ(Scripts::advertising->interstitialsRequested, 1);
 }
 

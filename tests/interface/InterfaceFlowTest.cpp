@@ -185,6 +185,8 @@ TEST_F(Interface, AnUnknownNameIsLoggedAndChangesNothing) {
 
 TEST_F(Interface, AClickOnAButtonReachesTheDispatchByItsName) {
   Build("Menu");
+  ui->OnButton("MenuSkipButton");  // the menu's buttons come after the title
+  Step(1);
   log.Clear();
   uiModule.eventSystem().ClickByName("CreditsButton");
   Step(1);

@@ -38,6 +38,45 @@ won-mission)
     "[InterfaceScript] StartGame called. Mission: 2"
   grep -q "\[LevelScript\] Game paused" "$work/run.log" || fail "no pause"
   ;;
+progression)
+  # Keyboard only from a fresh save, then gamepad only after a restart on the same save.
+  run --seconds 62 --input "$scripts/progression-keyboard.txt"
+  in_order "$work/run.log" "[MenuPanel] MenuPanelSequence started" "[MenuPanel] MenuPanelSequence ended" \
+    "[InterfaceScript] Selected: PlayButton" "[CheatManager] Cheats ENABLED!" "[Cheats] C - Give 100000 cash" \
+    "[InterfaceScript] OnButton received: ShopButton" "ShopPanelSequence done!" \
+    "[InterfaceScript] OnButton received: ShopItem14" "[InterfaceScript] OnButton received: BuyButton" \
+    "[ShopItems] Bought: ShopItem14." "[InterfaceScript] OnButton received: ShopBackButton" \
+    "[InterfaceScript] OnButton received: PlayButton" "[InterfaceScript] StartGame called. Mission: 1" \
+    "[Gorsan] AddWeapon(AK47)" "[ShopItems] Set up: ShopItem14" "[MissionManager] StartMission()" \
+    "[CheatManager] K - Killed it! Victory!" "[MissionManager] CompleteMission()" \
+    "[ResultsPanel] ResultsPanelSequence ended" "[InterfaceScript] OnButton received: QuitButton" \
+    "[InterfaceScript] Scene is : Menu" "[InterfaceScript] OnButton received: PlayButton" \
+    "MissionSelectPanelSequence started on page: 1" "MissionSelectPanelSequence done!" \
+    "[InterfaceScript] OnButton received: NextPageButton" "MissionSelectPanelSequence started on page: 2" \
+    "[InterfaceScript] OnButton received: MissionSelectBackButton" "[InterfaceScript] Quit application."
+  grep -q "UnlockedMissions 2" "$work/run.log" || fail "mission 2 was not unlocked"
+  ! grep -q "OnButton received: \(ContinueButton\|BrandingButton\)" "$work/run.log" || fail "a button pressed by mistake"
+  mv "$work/run.log" "$work/keyboard.log"
+
+  run --seconds 70 --autoplay --input "$scripts/progression-gamepad.txt"
+  in_order "$work/run.log" "[InterfaceScript] At least one joystick found!" "[MenuPanel] MenuPanelSequence started" \
+    "[InterfaceScript] OnButton received: MenuSkipButton" "[InterfaceScript] OnButton received: PlayButton" \
+    "MissionSelectPanelSequence started on page: 1" \
+    "[MissionSelectPanel] Mission1 completed: true totalScore: 0 totalTime: 580 hiddenPackage: false" \
+    "MissionSelectPanelSequence done!" "[InterfaceScript] Selected: 2" \
+    "[InterfaceScript] OnButton received: NextPageButton" "MissionSelectPanelSequence started on page: 2" \
+    "[InterfaceScript] OnButton received: MissionSelectBackButton" "[InterfaceScript] OnButton received: ShopButton" \
+    "[InterfaceScript] OnButton received: ShopItem1" "[ShopItems] Bought: ShopItem1." \
+    "[InterfaceScript] OnButton received: ShopBackButton" "[InterfaceScript] OnButton received: PlayButton" \
+    "MissionSelectPanelSequence done!" "[InterfaceScript] OnButton received: 1" \
+    "[InterfaceScript] StartGame called. Mission: 1" "[Gorsan] AddWeapon(AK47)" "[Jetpack] Initialize()" \
+    "[ShopItems] Set up: ShopItem1" "[MissionManager] Mission 1 completed after" \
+    "[ResultsPanel] ResultsPanelSequence ended" "[InterfaceScript] OnButton received: QuitButton" \
+    "[InterfaceScript] Scene is : Menu"
+  # Mission 2 is the new one: the page build put the focus on it, and only mission 1 has a record.
+  ! grep -q "\[MissionSelectPanel\] Mission2 completed" "$work/run.log" || fail "mission 2 has a record"
+  ! grep -q "^Error" "$work/keyboard.log" || fail "errors in the keyboard run: $(grep '^Error' "$work/keyboard.log" | head -3)"
+  ;;
 *)
   fail "no such case"
   ;;
