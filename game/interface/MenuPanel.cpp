@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -77,6 +78,7 @@ engine::Sequence MenuPanel::MenuPanelSequence() {
     co_return;
   }
   Show(menuSkipButton);
+  LogInteractive();
   co_await Wait(2.5f);
   co_await Wait(2.5f);
 
@@ -122,10 +124,18 @@ void MenuPanel::SkipMenuPanelSequence() {
   ChangeNavigation();
   GameData::skipMenuPanelSequence = true;
   Show(reklam);
+  LogInteractive();
   if (AdvertisingSample* ads = Scripts::advertising.get(); ads && ads->forceShowInterstitial) {
     ads->ShowInterstitial();
     ads->forceShowInterstitial = false;
   }
+}
+
+// The launch-time measure: from here the menu takes the player's input.
+void MenuPanel::LogInteractive() {
+  if (interactiveLogged_) return;
+  interactiveLogged_ = true;
+  Debug::Log("[MenuPanel] Menu interactive at frame " + std::to_string(engine::Time::frameCount));
 }
 
 void MenuPanel::ChangeNavigation() {

@@ -28,7 +28,9 @@ class MenuPanel : public engine::Behaviour {
   engine::Sequence MenuPanelSequence();
   void Bang(float shake, const char* fade, std::initializer_list<const char*> sounds);
   void ShowMenuButtons();
+  void LogInteractive();
   engine::SequenceHandle sequence_;
+  bool interactiveLogged_ = false;
 };
 
 }  // namespace gorsan
