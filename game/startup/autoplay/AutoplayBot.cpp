@@ -60,6 +60,7 @@ void AutoplayBot::Update() {
   rethink_ -= dt;
   grenadeCooldown_ -= dt;
   holdStill_ = std::max(0.0f, holdStill_ - dt);
+  blockedLately_ = std::max(0.0f, blockedLately_ - 0.1f * dt);
   // A grenade is thrown on the button's release, the frame after it went down.
   if (grenadeHeld_) {
     SetButton("Fire2", false, fire2_);
@@ -111,8 +112,14 @@ Vector3 AutoplayBot::RouteTo(Vector3 aGoal, bool aRethink) {
     const bool wasDetour = detour_;
     // A street point is walked to the end while it stays in sight.
     const Vector3 here = HeroPosition();
-    const bool keep = detour_ && Vec3::Distance(here, routePoint_) > 3.0f && !BlockedBetween(here, routePoint_);
-    if (!keep) routePoint_ = NextStreetPoint(here, aGoal);
+    // Stopped twice lately on the way he took: another way by the streets, whatever he sees.
+    const bool stopped = blockedLately_ >= 2.0f;
+    const bool keep = detour_ && !stopped && Vec3::Distance(here, routePoint_) > 3.0f && !BlockedBetween(here, routePoint_);
+    if (!keep) {
+      const Vector3 failed = routePoint_;
+      routePoint_ = NextStreetPoint(here, aGoal, stopped, stopped && detour_ ? &failed : nullptr);
+      if (stopped) blockedLately_ = 0.0f;
+    }
     detour_ = routePoint_ != aGoal;
     if (detour_ && !wasDetour) Debug::Log("[Autoplay] Round the block by the street");
   }
@@ -242,6 +249,7 @@ void AutoplayBot::KeepDistance(float aDistance, float aNear, float aFar) {
   if (stuckTime_ > 0.6f && jetpackTime_ <= 0.0f) {
     jetpackTime_ = 0.8f;
     strafe_ = -strafe_;
+    blockedLately_ += 1.0f;
     Debug::Log("[Autoplay] Blocked: up and over");
   }
   jetpackTime_ = std::max(0.0f, jetpackTime_ - dt);

@@ -90,6 +90,8 @@ class AutoplayBot : public engine::Behaviour {
   bool hasDestination_ = false;
   engine::Vector3 routePoint_{0.0f};
   bool detour_ = false;
+  // How often he has been stopped lately on the straight way (fades with time).
+  float blockedLately_ = 0.0f;
   float rethink_ = 0.0f;
   float strafe_ = 1.0f;
   float strafeTimer_ = 0.0f;

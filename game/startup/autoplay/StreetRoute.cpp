@@ -21,9 +21,9 @@ bool BlockedBetween(Vector3 aFrom, Vector3 aTo) {
   return Physics::Raycast(from, (to - from) / length, length, kWalls, QueryTriggerInteraction::Ignore);
 }
 
-Vector3 NextStreetPoint(Vector3 aFrom, Vector3 aGoal) {
+Vector3 NextStreetPoint(Vector3 aFrom, Vector3 aGoal, bool aBlocked, const Vector3* aFailed) {
   const TrafficGrid& grid = TrafficGrid::Current();
-  if (!grid.valid || !BlockedBetween(aFrom, aGoal)) return aGoal;
+  if (!grid.valid || (!aBlocked && !BlockedBetween(aFrom, aGoal))) return aGoal;
   // Candidates: the crossings round him and the points of his own streets level with the
   // goal's streets; the one in sight that makes the way shortest.
   const int xi = grid.NearestStreet(aFrom.x), zi = grid.NearestStreet(aFrom.z);
@@ -37,6 +37,7 @@ Vector3 NextStreetPoint(Vector3 aFrom, Vector3 aGoal) {
     const float left = Vec3::Distance(p, aGoal);
     // Only points that bring him nearer: back and forth between two crossings gets nowhere.
     if (step < 4.0f || left >= here - 1.0f) return;
+    if (aFailed && Vec3::Distance(p, *aFailed) < 2.0f) return;
     const float way = step + left;
     if (way >= bestWay || BlockedBetween(aFrom, p)) return;
     bestWay = way;

@@ -11,6 +11,9 @@ bool BlockedBetween(engine::Vector3 aFrom, engine::Vector3 aTo);
 
 // Where to walk next on the way from aFrom to aGoal: aGoal itself when nothing is in the way,
 // else a street point in sight of aFrom that shortens the way; aGoal when there is no grid.
-engine::Vector3 NextStreetPoint(engine::Vector3 aFrom, engine::Vector3 aGoal);
+// aBlocked: the way he took has failed (something low stopped him), whatever the line of sight
+// says; the street point aFailed he was walking to (if any) is not offered again.
+engine::Vector3 NextStreetPoint(engine::Vector3 aFrom, engine::Vector3 aGoal, bool aBlocked = false,
+                                const engine::Vector3* aFailed = nullptr);
 
 }  // namespace gorsan

@@ -154,9 +154,9 @@ float Car::CastWheels() {
   const size_t n = wheelList.size();
   if (n == 0) return 0.0f;
   const float share = 1.0f / float(n);
-  // Out of view the ground under the wheels is looked up every other step; in between the
+  // Out of view the ground under the wheels is looked up every fourth step; in between the
   // springs push on the last distances (the streets are flat).
-  const bool lastGround = (++wheelStep_ & 1) && OutOfView(root->position());
+  const bool lastGround = (++wheelStep_ & 3) != 0 && OutOfView(root->position());
   for (size_t i = 0; i < n; ++i) {
     GameObject* wheel = wheelList[i].get();
     const Vector3 origin = root->TransformPoint(wheelLocalList[i]);
