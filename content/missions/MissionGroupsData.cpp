@@ -149,8 +149,10 @@ std::vector<MissionGroup> Build() {
   // 17: helicopters over the harbour.
   g.push_back({17,
                {{"HelicopterPatrol", {0.0f, 40.0f, 150.0f}, 180.0f},
-                {"SoldierSquad", {0.0f, kRoad, 120.0f}, 180.0f}},
-               {{"Helicopter", {-60.0f, kRoad, 170.0f}, 180.0f}, {"Helicopter", {60.0f, kRoad, 170.0f}, 180.0f}},
+                {"SoldierSquad", {0.0f, kRoad, 120.0f}, 180.0f},
+                {"HealthSupply", {2.0f, kRoad, 100.0f}, 0.0f}},
+               // On the quay at the foot of the main street, where the hero comes out of town.
+               {{"Helicopter", {-10.0f, kRoad, 178.0f}, 180.0f}, {"Helicopter", {12.0f, kRoad, 186.0f}, 180.0f}},
                {}, {}, {120.0f, kPier, 236.0f}});
   // 18: two tanks at the military base.
   g.push_back({18,
@@ -219,7 +221,9 @@ std::vector<MissionGroup> Build() {
                 {"SoldierSquad", {100.0f, kRoad, -240.0f}, 90.0f},
                 {"HealthSupply", {120.0f, kRoad, -190.0f}, 0.0f},
                 {"GrenadeSupply", {118.0f, kRoad, -190.0f}, 0.0f}},
-               {}, {}, {}, {175.0f, kRoad, -210.0f}});
+               // The base's jet takes off to the north and circles low over the fight, bombing.
+               {{"F22", {80.0f, kRoad, -300.0f}, 0.0f}},
+               {}, {}, {175.0f, kRoad, -210.0f}});
   // 26: last stand in the park.
   g.push_back({26,
                {{"SwatStream", {-30.0f, kPavement, 55.0f}, 180.0f},
@@ -239,7 +243,9 @@ std::vector<MissionGroup> Build() {
                 {"Tank", {170.0f, kRoad, -230.0f}, 270.0f},
                 {"Tank", {90.0f, kRoad, -280.0f}, 90.0f},
                 {"ArmyTruck", {100.0f, kRoad, -215.0f}, 0.0f}},
-               {}, {}, {185.0f, kRoad, -300.0f}});
+               // On the helipad and the apron, for the hero to take up.
+               {{"Helicopter", {160.0f, 0.15f, -240.0f}, 270.0f}, {"F22", {60.0f, kRoad, -300.0f}, 0.0f}},
+               {}, {185.0f, kRoad, -300.0f}});
   // 28: the tank column.
   g.push_back({28,
                {{"TankColumn", {120.0f, kRoad, -300.0f}, 0.0f}, {"SoldierStream", {120.0f, kRoad, -200.0f}, 0.0f}},

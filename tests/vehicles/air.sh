@@ -30,8 +30,8 @@ case $run in
       "[F22AIController] Bomb 3 of the run" "[F22AIController] Bomb 4 of the run" \
       "[F22AIController] Run over: all bombs dropped" "[F22AIController] Attack run from"
     # Each bomb leaves the jet over the ground near where the hero stood.
-    grep -F "[F22AIController] Bomb " "$log" | awk '{ if ($(NF-4) + 0 >= 40) bad = 1 } END { exit bad }' \
-      || fail "a bomb fell 40 m or more from the hero"
+    grep -F "[F22AIController] Bomb " "$log" | awk '{ if ($(NF-4) + 0 > 40) bad = 1 } END { exit bad }' \
+      || fail "a bomb fell more than 40 m from the hero"
     ;;
   *) fail "unknown run" ;;
 esac

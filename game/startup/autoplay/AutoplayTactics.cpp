@@ -1,4 +1,5 @@
 // The tactics the autoplay bot fights with, one per kind of target. Add yours at the end.
+#include "game/startup/autoplay/AirTargetTactic.h"
 #include "game/startup/autoplay/AutoplayTactic.h"
 #include "game/startup/autoplay/DestructibleTactic.h"
 #include "game/startup/autoplay/EnemyOnFootTactic.h"
@@ -9,6 +10,7 @@ std::vector<std::unique_ptr<AutoplayTactic>> MakeAutoplayTactics() {
   std::vector<std::unique_ptr<AutoplayTactic>> tactics;
   tactics.push_back(std::make_unique<EnemyOnFootTactic>());
   tactics.push_back(std::make_unique<DestructibleTactic>());
+  tactics.push_back(std::make_unique<AirTargetTactic>());
   return tactics;
 }
 

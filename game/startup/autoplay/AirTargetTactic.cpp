@@ -1,0 +1,81 @@
+#include "game/startup/autoplay/AirTargetTactic.h"
+
+#include <algorithm>
+
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "game/characters/Gorsan.h"
+#include "game/missions/MissionManager.h"
+#include "game/startup/autoplay/AutoplayBot.h"
+#include "game/vehicles/Vehicle.h"
+#include "game/vehicles/VehicleManager.h"
+
+namespace gorsan {
+
+using namespace engine;
+
+namespace {
+
+Vehicle* LiveAircraft(GameObject& go) {
+  Vehicle* v = go.GetComponent<Vehicle>();
+  if (!v || v->vehicleData.destroyed) return nullptr;
+  const VEHICLE_TYPES t = v->vehicleData.type;
+  return t == VEHICLE_TYPES::Helicopter || t == VEHICLE_TYPES::Plane ? v : nullptr;
+}
+
+// The middle of the body's collider: the rotor and the tail are easy to miss.
+Vector3 AimPoint(Vehicle& v) {
+  GameObject* body = v.vehicle.get();
+  if (const Collider* c = body ? body->GetComponent<Collider>() : nullptr) return c->bounds().center;
+  return v.transform()->position() + Vector3(0.0f, 1.0f, 0.0f);
+}
+
+float GroundDistance(Vector3 a, Vector3 b) {
+  a.y = b.y = 0.0f;
+  return Vec3::Distance(a, b);
+}
+
+}  // namespace
+
+AutoplayTarget AirTargetTactic::Choose(AutoplayBot& bot) {
+  AutoplayTarget best;
+  const Vector3 here = bot.HeroPosition();
+  for (const Ref<GameObject>& ref : VehicleManager::vehicles) {
+    GameObject* go = ref.get();
+    Vehicle* v = go ? LiveAircraft(*go) : nullptr;
+    if (!v) continue;
+    const float d = Vec3::Distance(AimPoint(*v), here);
+    const bool counts = MissionManager::CountsForTarget(v->vehicleData.prefab) ||
+                        MissionManager::missionData.target == v->ClassName();
+    // What the mission does not count is left alone unless it is close enough to hurt.
+    if (!counts && d > Threat) continue;
+    float priority = counts ? d : d + 200.0f;
+    if (bot.IsCurrentTarget(go)) priority -= 5.0f;
+    if (priority < best.priority) best = {go, priority};
+  }
+  return best;
+}
+
+bool AirTargetTactic::StillThere(GameObject& aTarget) const { return LiveAircraft(aTarget) != nullptr; }
+
+std::string AirTargetTactic::Label(GameObject& aTarget) const {
+  const Vehicle* v = aTarget.GetComponent<Vehicle>();
+  return v ? v->vehicleData.prefab : aTarget.name;
+}
+
+void AirTargetTactic::Fight(AutoplayBot& bot, GameObject& aTarget) {
+  Vehicle& v = *aTarget.GetComponent<Vehicle>();
+  const Vector3 here = bot.HeroPosition();
+  const Vector3 aimPoint = AimPoint(v);
+  const float error = bot.Aim(aimPoint);
+  const float distance = Vec3::Distance(aimPoint, here);
+  const float near = std::max(Near, bot.NearestSafeShot());
+  bot.KeepDistance(GroundDistance(aimPoint, here), near, std::max(Far, near + 10.0f));
+  const HitData& aim = bot.Hero().hitData;
+  // On it, or the sky past it; never a wall or a roof edge in between.
+  const bool clear = !aim.result || aim.distance >= distance - 2.0f ||
+                     (aim.gameObject && aim.gameObject->transform()->IsChildOf(aTarget.transform()));
+  bot.Shoot(error <= AutoplayBot::FireCone * 1.5f && distance < Reach, clear);
+}
+
+}  // namespace gorsan

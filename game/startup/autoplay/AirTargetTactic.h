@@ -1,0 +1,25 @@
+#pragma once
+// Aircraft the mission counts (helicopters, the jet): the nearest one in the air or on the ground,
+// shot from the street below at its body, from far enough that its gun bursts scatter and, with
+// rockets in hand, beyond their own blast.
+#include "game/startup/autoplay/AutoplayTactic.h"
+
+namespace gorsan {
+
+class AirTargetTactic : public AutoplayTactic {
+ public:
+  // Ground distance kept from a hovering aircraft: near enough to hit it, not right below it.
+  static constexpr float Near = 18.0f;
+  static constexpr float Far = 50.0f;
+  // An aircraft the mission does not count is fought only this near.
+  static constexpr float Threat = 60.0f;
+  // Beyond this a shot is wasted.
+  static constexpr float Reach = 160.0f;
+
+  AutoplayTarget Choose(AutoplayBot& bot) override;
+  bool StillThere(engine::GameObject& aTarget) const override;
+  void Fight(AutoplayBot& bot, engine::GameObject& aTarget) override;
+  std::string Label(engine::GameObject& aTarget) const override;
+};
+
+}  // namespace gorsan
