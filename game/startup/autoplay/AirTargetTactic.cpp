@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Layers.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Collider.h"
 #include "game/characters/Gorsan.h"
 #include "game/missions/MissionManager.h"
@@ -63,14 +65,29 @@ std::string AirTargetTactic::Label(GameObject& aTarget) const {
   return v ? v->vehicleData.prefab : aTarget.name;
 }
 
+bool AirTargetTactic::NeedsRoute(AutoplayBot& bot, GameObject& aTarget) const {
+  Vehicle* v = LiveAircraft(aTarget);
+  if (!v) return true;
+  const Vector3 eye = bot.HeroPosition() + Vector3(0.0f, 1.6f, 0.0f);
+  const Vector3 to = AimPoint(*v) - eye;
+  const float distance = Vec3::Magnitude(to);
+  if (distance > Reach) return true;
+  RaycastHit hit;
+  // Only what shots stop counts: the ground, walls and roofs.
+  const int walls = Layers::Bit(Layers::Default) | Layers::Bit(Layers::Buildings) | Layers::Bit(Layers::Destructibles);
+  return Physics::Raycast(eye, to / distance, hit, distance - 2.0f, walls);
+}
+
 void AirTargetTactic::Fight(AutoplayBot& bot, GameObject& aTarget) {
   Vehicle& v = *aTarget.GetComponent<Vehicle>();
   const Vector3 here = bot.HeroPosition();
   const Vector3 aimPoint = AimPoint(v);
   const float error = bot.Aim(aimPoint);
   const float distance = Vec3::Distance(aimPoint, here);
-  const float near = std::max(Near, bot.NearestSafeShot());
-  bot.KeepDistance(GroundDistance(aimPoint, here), near, std::max(Far, near + 10.0f));
+  // Far enough out that the view need not tilt up beyond about 35 degrees.
+  const float height = std::max(0.0f, aimPoint.y - here.y);
+  const float near = std::max({Near, bot.NearestSafeShot(), 1.45f * height});
+  bot.KeepDistance(GroundDistance(aimPoint, here), near, near + (Far - Near));
   const HitData& aim = bot.Hero().hitData;
   // On it, or the sky past it; never a wall or a roof edge in between.
   const bool clear = !aim.result || aim.distance >= distance - 2.0f ||

@@ -9,8 +9,8 @@ namespace gorsan {
 class AirTargetTactic : public AutoplayTactic {
  public:
   // Ground distance kept from a hovering aircraft: near enough to hit it, not right below it.
-  static constexpr float Near = 18.0f;
-  static constexpr float Far = 50.0f;
+  static constexpr float Near = 35.0f;
+  static constexpr float Far = 60.0f;
   // An aircraft the mission does not count is fought only this near.
   static constexpr float Threat = 60.0f;
   // Beyond this a shot is wasted.
@@ -20,6 +20,8 @@ class AirTargetTactic : public AutoplayTactic {
   bool StillThere(engine::GameObject& aTarget) const override;
   void Fight(AutoplayBot& bot, engine::GameObject& aTarget) override;
   std::string Label(engine::GameObject& aTarget) const override;
+  // In sight and in reach: shot from where he stands, never walked round the blocks to.
+  bool NeedsRoute(AutoplayBot& bot, engine::GameObject& aTarget) const override;
 };
 
 }  // namespace gorsan

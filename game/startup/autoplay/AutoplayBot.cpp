@@ -97,7 +97,7 @@ void AutoplayBot::Update() {
   }
   PutAwayRocketsNear(targetDistance);
   // Far off behind the blocks: round them along the streets first.
-  if (targetDistance > RouteBeyond) {
+  if (targetDistance > RouteBeyond && tactic_->NeedsRoute(*this, *target)) {
     const Vector3 via = RouteTo(target->transform()->position(), rethink);
     if (detour_) {
       GoTo(via);

@@ -33,6 +33,13 @@ class AutoplayTactic {
   virtual void Fight(AutoplayBot& bot, engine::GameObject& aTarget) = 0;
   // How the log names the target ("EnemySwat", "RedBarrel").
   virtual std::string Label(engine::GameObject& aTarget) const = 0;
+  // Whether a far target must be walked to round the blocks first; one in plain sight overhead
+  // (an aircraft) is fought from where he stands.
+  virtual bool NeedsRoute(AutoplayBot& bot, engine::GameObject& aTarget) const {
+    (void)bot;
+    (void)aTarget;
+    return true;
+  }
 };
 
 // Every tactic the bot knows, in the order they are asked (ties go to the earlier one).
