@@ -37,7 +37,9 @@ AutoplayTarget DestructibleTactic::Choose(AutoplayBot& bot) {
   const float d = Vec3::Distance(nearest->transform()->position(), here);
   // The one it shoots at already, unless another is clearly nearer: no dithering between two.
   GameObject* current = bot.CurrentTarget();
-  if (current && current != nearest && StillThere(*current) && Label(*current) == Label(*nearest)) {
+  const Destructible* currentPart = current ? current->GetComponent<Destructible>() : nullptr;
+  if (currentPart && current != nearest && !currentPart->IsDestroyed() &&
+      currentPart->destructible == nearest->GetComponent<Destructible>()->destructible) {
     const float dCurrent = Vec3::Distance(current->transform()->position(), here);
     if (dCurrent < d + 10.0f) return {current, dCurrent - 5.0f};
   }
