@@ -38,6 +38,8 @@ const Vector3 kHelipad{StreetLine(5) + 40.0f, 0.15f, -240.0f};
 const Vector3 kHeroOnPad{StreetLine(5) + 28.0f, 0.2f, -240.0f};
 const Vector3 kApacheAt{StreetLine(5) + 30.0f, 0.15f, -226.0f};
 const Vector3 kJetAt{StreetLine(5) + 10.0f, 0.15f, -285.0f};
+// Parked behind the hero on the pad, nose north.
+const Vector3 kParkedJetAt{StreetLine(5) + 15.0f, 0.15f, -240.0f};
 // The middle of the quay, facing the water.
 const Vector3 kHeroOnQuay{0.0f, 0.2f, 185.0f};
 
@@ -103,7 +105,7 @@ void AirDirector::Start() {
   } else {
     Place("Helicopter", VEHICLE_CONTROLLER::Empty, kHelipad, 270.0f);
     Place("Apache", VEHICLE_CONTROLLER::Empty, kApacheAt, 270.0f);
-    Place("F22", VEHICLE_CONTROLLER::Empty, kJetAt, 0.0f);
+    Place("F22", VEHICLE_CONTROLLER::Empty, kParkedJetAt, 0.0f);
   }
   Debug::Log("[Air] Ready");
 }

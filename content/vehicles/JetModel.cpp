@@ -70,11 +70,11 @@ void BuildJet(GameObject* root) {
 // nozzle (the trail object itself is turned a quarter round on the jet).
 void BuildJetTrail(GameObject* root) {
   auto* trail = root->AddComponent<TrailRenderer>();
-  trail->time = 2.2f;
-  trail->startWidth = 0.7f;
-  trail->endWidth = 2.2f;
+  trail->time = 2.5f;
+  trail->startWidth = 0.9f;
+  trail->endWidth = 2.6f;
   trail->minVertexDistance = 1.0f;
-  trail->startColor = Color(0.95f, 0.95f, 0.97f, 0.55f);
+  trail->startColor = Color(0.97f, 0.97f, 1.0f, 0.8f);
   trail->endColor = Color(0.9f, 0.9f, 0.92f, 0.0f);
   trail->set_sharedMaterial(EffectParticleMaterial(false));
 
