@@ -29,6 +29,9 @@ struct MissionGroup {
 
 // The content of every mission, by mission number (index 0 is mission 1).
 const std::vector<MissionGroup>& MissionGroups();
+// The vehicles parked for the hero in every mission ("PlayerUnitsMain"): tanks outside the
+// military base's gate and emplacements just inside it.
+const std::vector<PlacedThing>& PlayerUnits();
 
 // Call after the city's mission groups exist.
 void BuildMissionGroups(engine::World& world);

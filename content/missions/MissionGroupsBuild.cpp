@@ -62,6 +62,8 @@ void BuildMissionGroups(World& world) {
     // Found once, gone for good: mission set-up removes "HiddenPackage" when it was found.
     PlaceSpawner(world, group, "HiddenPackage", {"HiddenPackage", m.hiddenPackage, 0.0f});
   }
+  if (GameObject* parked = world.Find("PlayerUnitsMain"))
+    for (const PlacedThing& v : PlayerUnits()) PlaceVehicle(world, parked, v);
 }
 
 }  // namespace content

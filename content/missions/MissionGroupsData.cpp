@@ -271,6 +271,17 @@ std::vector<MissionGroup> Build() {
 
 }  // namespace
 
+const std::vector<PlacedThing>& PlayerUnits() {
+  // The base's gate is at (120, -210), in the middle of its north wall.
+  static const std::vector<PlacedThing> units = {
+      {"Tank", {102.0f, kRoad, -197.0f}, 180.0f},
+      {"MammothTank", {140.0f, kRoad, -196.0f}, 180.0f},
+      {"Turret", {111.0f, kRoad, -216.0f}, 180.0f},
+      {"MissileTurret", {129.0f, kRoad, -216.0f}, 180.0f},
+  };
+  return units;
+}
+
 const std::vector<MissionGroup>& MissionGroups() {
   static const std::vector<MissionGroup> groups = Build();
   return groups;
