@@ -272,12 +272,13 @@ std::vector<MissionGroup> Build() {
 }  // namespace
 
 const std::vector<PlacedThing>& PlayerUnits() {
-  // The base's gate is at (120, -210), in the middle of its north wall.
+  // The base's gate is at (120, -210), in the middle of its north wall. The tanks wait up the
+  // street that leads to it, out of reach of the base's guns, so they drive straight in.
   static const std::vector<PlacedThing> units = {
-      {"Tank", {102.0f, kRoad, -197.0f}, 180.0f},
-      {"MammothTank", {140.0f, kRoad, -196.0f}, 180.0f},
-      {"Turret", {111.0f, kRoad, -216.0f}, 180.0f},
-      {"MissileTurret", {129.0f, kRoad, -216.0f}, 180.0f},
+      {"Tank", {116.0f, kRoad, -160.0f}, 180.0f},
+      {"MammothTank", {124.0f, kRoad, -160.0f}, 180.0f},
+      {"Turret", {104.0f, kRoad, -216.0f}, 180.0f},
+      {"MissileTurret", {136.0f, kRoad, -216.0f}, 180.0f},
   };
   return units;
 }

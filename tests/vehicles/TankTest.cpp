@@ -102,6 +102,10 @@ TEST_F(TankTest, RestsOnItsTracksDrivesAndTurnsOnTheSpotWithTheTreadsRunning) {
   EXPECT_GT(Vec3::Dot(tank->transform()->up(), Vec3::up), 0.999f);
   EXPECT_NEAR(tank->transform()->position().y, 0.05f, 0.05f) << "on the tracks, not on the hull";
   EXPECT_LT(Vec3::Magnitude(tank->rigidBody->velocity()), 0.05f);
+  // Left alone it stays where it stands: the hover springs must not let it creep away.
+  const Vector3 parked = tank->transform()->position();
+  Step(500);
+  EXPECT_LT(Vec3::Distance(tank->transform()->position(), parked), 0.02f);
 
   const float v0 = tank->trackLeft->mainTextureOffset.y;
   Drive(tank, 4.0f, 1.0f, 0.0f);

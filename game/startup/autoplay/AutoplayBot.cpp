@@ -47,7 +47,12 @@ void AutoplayBot::Start() {
 
 void AutoplayBot::OnDisable() { Stand(); }
 
-Vector3 AutoplayBot::HeroPosition() const { return hero_->transform()->position(); }
+Vector3 AutoplayBot::HeroPosition() const {
+  // At the wheel he is where his vehicle is.
+  if (hero_->vehicleData.isInVehicle)
+    if (const GameObject* vehicle = hero_->vehicleData.vehicle.get()) return vehicle->transform()->position();
+  return hero_->transform()->position();
+}
 
 void AutoplayBot::Update() {
   if (Data::pause) return;
@@ -61,6 +66,8 @@ void AutoplayBot::Update() {
   grenadeCooldown_ -= dt;
   holdStill_ = std::max(0.0f, holdStill_ - dt);
   blockedLately_ = std::max(0.0f, blockedLately_ - 0.1f * dt);
+  // "Use" is a press of one frame.
+  SetButton("Use", false, use_);
   // A grenade is thrown on the button's release, the frame after it went down.
   if (grenadeHeld_) {
     SetButton("Fire2", false, fire2_);
@@ -79,8 +86,9 @@ void AutoplayBot::Update() {
   const float targetDistance = target ? Vec3::Distance(target->transform()->position(), HeroPosition()) : Mathf::Infinity;
   // Hurt with nobody close: fetch health. With someone close, fight it out.
   const CharacterData& self = *hero_->characterData;
-  const bool hurt = self.health < 0.45f * self.maxHealth && targetDistance > 15.0f;
-  BulletTime(target != nullptr);
+  const bool onFoot = !hero_->vehicleData.isInVehicle;
+  const bool hurt = onFoot && self.health < 0.45f * self.maxHealth && targetDistance > 15.0f;
+  BulletTime(onFoot && target != nullptr);
   // Nobody to fight: what lies around, then where the enemies come from.
   if (!target || hurt) {
     if (rethink) FindDestination(hurt ? 25.0f : 40.0f);
@@ -266,7 +274,8 @@ bool AutoplayBot::ClearShot(float aDistance, int aLayer) const {
 void AutoplayBot::Shoot(bool aWanted, bool aClear) {
   // A rocket that bursts on something near (a lamp post in the way) takes the hero with it.
   const HitData& aim = hero_->hitData;
-  const bool ownBlast = hero_->currentWeapon == WEAPONS::Rpg && aim.result && aim.distance < RocketSafe;
+  const bool ownBlast = !hero_->vehicleData.isInVehicle && hero_->currentWeapon == WEAPONS::Rpg && aim.result &&
+                        aim.distance < RocketSafe;
   SetButton("Fire1", aWanted && aClear && !ownBlast, fire_);
   coverTime_ = aClear ? std::max(0.0f, coverTime_ - Time::deltaTime) : coverTime_ + Time::deltaTime;
 }
@@ -313,6 +322,13 @@ void AutoplayBot::BulletTime(bool aFighting) {
   }
   SetButton("GorsanTime", bulletTime_, bulletTimeHeld_);
 }
+
+void AutoplayBot::Steer(float aVertical, float aHorizontal) {
+  SetAxis("Vertical", aVertical, vertical_);
+  SetAxis("Horizontal", aHorizontal, horizontal_);
+}
+
+void AutoplayBot::PressUse() { SetButton("Use", true, use_); }
 
 void AutoplayBot::Stand() {
   SetAxis("Vertical", 0.0f, vertical_);

@@ -65,6 +65,10 @@ class AutoplayBot : public engine::Behaviour {
   // Turns towards aPoint, then walks straight there.
   void GoTo(engine::Vector3 aPoint);
   void Stand();
+  // Drives the vehicle he sits in: the movement axes as they are, no aiming or side steps.
+  void Steer(float aVertical, float aHorizontal);
+  // Presses "Use" for one frame: gets in the vehicle he stands by, or out of his own.
+  void PressUse();
   // How near he may stand to what he shoots at with the weapon in hand.
   float NearestSafeShot() const;
 
@@ -105,7 +109,7 @@ class AutoplayBot : public engine::Behaviour {
   engine::Vector3 lastPosition_{0.0f};
   // What was last sent, so an unchanged control sends nothing.
   float vertical_ = 0.0f, horizontal_ = 0.0f, mouseX_ = 0.0f, mouseY_ = 0.0f;
-  bool fire_ = false, fire2_ = false, jump_ = false, bulletTimeHeld_ = false, previousWeapon_ = false;
+  bool fire_ = false, fire2_ = false, jump_ = false, bulletTimeHeld_ = false, previousWeapon_ = false, use_ = false;
   bool bulletTime_ = false;
 };
 

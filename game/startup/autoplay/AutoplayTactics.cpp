@@ -3,6 +3,7 @@
 #include "game/startup/autoplay/AutoplayTactic.h"
 #include "game/startup/autoplay/DestructibleTactic.h"
 #include "game/startup/autoplay/EnemyOnFootTactic.h"
+#include "game/startup/autoplay/GroundVehicleTactic.h"
 
 namespace gorsan {
 
@@ -11,6 +12,7 @@ std::vector<std::unique_ptr<AutoplayTactic>> MakeAutoplayTactics() {
   tactics.push_back(std::make_unique<EnemyOnFootTactic>());
   tactics.push_back(std::make_unique<DestructibleTactic>());
   tactics.push_back(std::make_unique<AirTargetTactic>());
+  tactics.push_back(std::make_unique<GroundVehicleTactic>());
   return tactics;
 }
 

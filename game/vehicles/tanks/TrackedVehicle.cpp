@@ -242,7 +242,8 @@ void TrackedVehicle::FixedUpdateSpecific() {
 
   // Tracks turn on the spot: the torque does not fade with speed.
   if (std::fabs(horAxis) > 0.01f) {
-    const float sign = s < 0.0f ? -1.0f : 1.0f;
+    // Inverted only when clearly reversing: standing, a hair of backward drift must not swap it.
+    const float sign = s < -ReverseSpeed ? -1.0f : 1.0f;
     body->AddRelativeTorque(Vector3(0.0f, g * horAxis * carData.turnGain * m * sign, 0.0f));
   }
   if (Vec3::Magnitude(omega) > 0.0f) {
@@ -257,6 +258,11 @@ void TrackedVehicle::FixedUpdateSpecific() {
   const float lateral = Vec3::Dot(root->right(), v);
   body->AddRelativeForce(Vector3(-(g * lateral * m * carData.grip), 0.0f, 0.0f));
   if (verAxis == 0.0f) body->AddRelativeForce(Vector3(0.0f, 0.0f, -s * carData.drag * m));
+  // With the sticks let go a tank at a crawl stops dead: the hover springs alone would let it creep.
+  if (verAxis == 0.0f && horAxis == 0.0f && Vec3::Magnitude(v) < CreepSpeed) {
+    const Vector3 along = v - bodyUpVector * Vec3::Dot(v, bodyUpVector);
+    body->set_velocity(v - along * (g * 0.5f));
+  }
   upsideDownTimer = 0.0f;
 }
 

@@ -17,6 +17,10 @@ namespace gorsan {
 class TrackedVehicle : public Vehicle {
  public:
   static constexpr int MaxWheels = 8;
+  // Below this (m/s) and with no input, the tracks hold the tank where it is.
+  static constexpr float CreepSpeed = 0.4f;
+  // Backwards faster than this (m/s), the steering is inverted as when reversing a car.
+  static constexpr float ReverseSpeed = 0.5f;
 
   TankCarData carData;
   bool frozen = false;  // tracked vehicles never freeze
