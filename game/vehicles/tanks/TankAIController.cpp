@@ -108,8 +108,7 @@ void TankAIController::Rest() {
     horAxis = std::clamp(angle / 30.0f, -1.0f, 1.0f);
   }
   // A change of speed, so the push does not depend on how frames fall between physics steps.
-  if (Rigidbody* body = t->rigidBody.get())
-    body->AddForce(hull->forward() * (driveDirection * DriveAcceleration * deltaTime), ForceMode::VelocityChange);
+  t->Push(hull->forward() * (driveDirection * DriveAcceleration * deltaTime));
   t->SetDrivingSound(true);
   if (driveTimer <= 0.0f) {
     t->SetDrivingSound(false);

@@ -259,11 +259,17 @@ void TrackedVehicle::FixedUpdateSpecific() {
   body->AddRelativeForce(Vector3(-(g * lateral * m * carData.grip), 0.0f, 0.0f));
   if (verAxis == 0.0f) body->AddRelativeForce(Vector3(0.0f, 0.0f, -s * carData.drag * m));
   // With the sticks let go a tank at a crawl stops dead: the hover springs alone would let it creep.
-  if (verAxis == 0.0f && horAxis == 0.0f && Vec3::Magnitude(v) < CreepSpeed) {
+  const bool pushed = Time::frameCount - pushedFrame_ <= 2;
+  if (!pushed && verAxis == 0.0f && horAxis == 0.0f && Vec3::Magnitude(v) < CreepSpeed) {
     const Vector3 along = v - bodyUpVector * Vec3::Dot(v, bodyUpVector);
     body->set_velocity(v - along * (g * 0.5f));
   }
   upsideDownTimer = 0.0f;
+}
+
+void TrackedVehicle::Push(Vector3 aVelocityChange) {
+  pushedFrame_ = Time::frameCount;
+  if (Rigidbody* body = rigidBody.get()) body->AddForce(aVelocityChange, ForceMode::VelocityChange);
 }
 
 void TrackedVehicle::ResetTank() {

@@ -54,6 +54,9 @@ class TrackedVehicle : public Vehicle {
   virtual engine::AudioSource* DrivingSound() const = 0;
   virtual engine::AudioSource* AimingSound() const = 0;
   void SetDrivingSound(bool on);
+  // A change of speed from outside the drive model (the AI's drive while it rests); the tracks do
+  // not hold the tank still meanwhile.
+  void Push(engine::Vector3 aVelocityChange);
   void SetAimingSound(bool on);
 
  protected:
@@ -78,6 +81,7 @@ class TrackedVehicle : public Vehicle {
   // One ray per wheel: spring and damper forces, wheel placement; returns the grounded share.
   float CastWheels();
   float wheelSpin_ = 0.0f;
+  int pushedFrame_ = -10;
 };
 
 }  // namespace gorsan
