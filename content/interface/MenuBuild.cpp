@@ -95,7 +95,7 @@ GameObject* MissionButtonTemplate(World& world, bool locked) {
   t->layer = 5;
   auto* rt = t->AddComponent<RectTransform>();
   rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
-  rt->sizeDelta = {450, 96};
+  rt->sizeDelta = {460, 100};
   Image* plate = t->AddComponent<Image>();
   plate->sprite = Sprites::Get("Icons/Panel");
   if (locked) {
@@ -111,23 +111,25 @@ GameObject* MissionButtonTemplate(World& world, bool locked) {
   }
   Picture(Node(t, "NumberPlate", {0, 0.5f}, {44, 0}, {72, 72}), {0, 0, 0, 0.35f}, "Icons/Circle");
   Words(Node(t, "Number", {0, 0.5f}, {44, 0}, {72, 60}), "", 40, locked ? Color{0.7f, 0.7f, 0.75f, 1} : kGold);
-  Words(Node(t, "Header", {0, 1}, {220, -22}, {280, 34}), "", 26, Color::White(), TextAnchor::MiddleLeft);
-  Words(Node(t, "Description", {0, 0.5f}, {220, -12}, {280, 48}), "", 14, {0.9f, 0.92f, 1.0f, 1},
-        TextAnchor::MiddleLeft, false);
-  Picture(Node(t, "Target", {1, 0.5f}, {-44, 8}, {56, 56}), Color::White(), "Targets/Enemy");
-  if (locked) Picture(Node(t, "Lock", {1, 0.5f}, {-44, 8}, {44, 44}), {0.95f, 0.8f, 0.3f, 1}, "Icons/Lock");
+  Words(Node(t, "Header", {0, 1}, {210, -20}, {270, 30}), "", 22, Color::White(), TextAnchor::MiddleLeft);
+  Words(Node(t, "Description", {0, 0.5f}, {210, -14}, {270, 60}), "", 13, {0.9f, 0.92f, 1.0f, 1},
+        TextAnchor::UpperLeft, false);
+  // A locked mission shows its target dimmed under the lock.
+  Picture(Node(t, "Target", {1, 0.5f}, {-60, 14}, {52, 52}), locked ? Color{1, 1, 1, 0.25f} : Color::White(),
+          "Targets/Enemy");
+  if (locked) Picture(Node(t, "Lock", {1, 0.5f}, {-60, 14}, {40, 40}), {0.95f, 0.8f, 0.3f, 1}, "Icons/Lock");
   struct Badge {
     const char* name;
     const char* icon;
     Color color;
     float x;
   };
-  const Badge badges[] = {{"Check", "Icons/Check", {0.4f, 0.95f, 0.4f, 1}, -96},
-                          {"Trophy", "Icons/Trophy", kGold, -72},
-                          {"Timer", "Icons/Clock", {0.5f, 0.85f, 1.0f, 1}, -48},
-                          {"HiddenPackage", "Icons/Package", {0.85f, 0.6f, 0.3f, 1}, -24}};
+  const Badge badges[] = {{"Check", "Icons/Check", {0.4f, 0.95f, 0.4f, 1}, -110},
+                          {"Trophy", "Icons/Trophy", kGold, -80},
+                          {"Timer", "Icons/Clock", {0.5f, 0.85f, 1.0f, 1}, -50},
+                          {"HiddenPackage", "Icons/Package", {0.85f, 0.6f, 0.3f, 1}, -20}};
   for (const Badge& b : badges) {
-    GameObject* go = Node(t, b.name, {1, 0}, {b.x, 16}, {22, 22});
+    GameObject* go = Node(t, b.name, {1, 0}, {b.x, 20}, {32, 32});
     Picture(go, b.color, b.icon);
     go->SetActive(false);
   }
@@ -150,8 +152,8 @@ GameObject* BuildMissionSelect(GameObject* root) {
   select->missionLockedButtonTemplate = MissionButtonTemplate(world, true);
   select->missionList = Node(panel, "MissionList", {0.5f, 0.5f}, {0, -20}, {800, 440});
   select->previousPageButton =
-      MenuButton(panel, "PreviousPageButton", "PreviousText", "Icons/Previous", {-500, -20}, {200, 70})->gameObject();
-  select->nextPageButton = MenuButton(panel, "NextPageButton", "NextPageText", "Icons/Next", {500, -20}, {200, 70})->gameObject();
+      MenuButton(panel, "PreviousPageButton", "PreviousText", "Icons/Previous", {-510, -20}, {230, 70})->gameObject();
+  select->nextPageButton = MenuButton(panel, "NextPageButton", "NextPageText", "Icons/Next", {510, -20}, {230, 70})->gameObject();
   select->missionSelectBackButton =
       MenuButton(panel, "MissionSelectBackButton", "BackText", "Icons/Back", {0, -310}, {300, 70})->gameObject();
   return panel;

@@ -27,13 +27,10 @@ GameObject* Template(World& world, const char* name, Vector2 size) {
   return t;
 }
 
-// One tile of the grid: the item's own picture is the button; a gold ring marks the one shown
+// One tile of the grid: the item's own picture is the button; a gold bar marks the one shown
 // in the box, a green tick the owned ones and a red tag the ones the player can afford.
 GameObject* ShopItemTemplate(World& world) {
   GameObject* t = Template(world, "ShopItem", {104, 92});
-  GameObject* selector = Node(t, "Selector", {0.5f, 0.5f}, {0, 0}, {120, 108});
-  Picture(selector, kGold, "Icons/Panel");
-  selector->SetActive(false);
   Image* tile = t->AddComponent<Image>();
   tile->sprite = Sprites::Get("ShopItems/ShopItem1");
   auto* b = t->AddComponent<Button>();
@@ -42,6 +39,9 @@ GameObject* ShopItemTemplate(World& world) {
   b->colors.highlightedColor = Color::White();
   b->colors.selectedColor = kButtonOrange;
   b->colors.pressedColor = {0.9f, 0.45f, 0.05f, 1};
+  GameObject* selector = Node(t, "Selector", {0.5f, 0}, {0, -8}, {92, 8});
+  Picture(selector, kGold, "Icons/Panel");
+  selector->SetActive(false);
   GameObject* check = Node(t, "Check", {1, 1}, {-12, -12}, {30, 30});
   Picture(check, {0.25f, 0.85f, 0.3f, 1}, "Icons/Check");
   check->SetActive(false);
