@@ -27,11 +27,11 @@ struct Stage {
   std::vector<Marker> markers;
 };
 
-// What the boss climbs: props of the city, standing in the arena for every mission.
+// What the boss climbs: props of the city, standing in the arena for every mission. Sturdy
+// ones: a crate stack would go up in one chain of blasts.
 struct Platform {
   Prop kind;
   float x, z, yaw;
-  int layers = 1;  // stacked this high (crates: 2 x 2 in each layer)
 };
 
 struct Arena {
@@ -45,7 +45,6 @@ struct Arena {
 };
 
 constexpr float kContainerTop = 2.6f;
-constexpr float kCrateStackTop = 2.0f;
 
 // Stage one walks, shoots and taunts; later stages jump onto the platform and shoot from it,
 // call reinforcements and wait for the hero to show himself. Every stage ends on "StageSwitch"
@@ -115,14 +114,14 @@ const std::vector<Arena>& Arenas() {
           {"Wait", 50.0f, -15.0f},
           {"Attack", 42.0f, -25.0f},
           {"StageSwitch", 45.0f, 10.0f}}}}},
-      // "Legend": the park. Each stage keeps to one path; stacked supply crates stand at the
-      // ends of the east and south paths for the boss to shoot from.
+      // "Legend": the park. Each stage keeps to one path; containers left at the ends of the
+      // east and south paths (the park is being rebuilt) are the boss's lookouts.
       {30,
        {BlockCentre(2), kKerbHeight, BlockCentre(3)},
        {BlockCentre(2), 2.0f, BlockCentre(3)},
        {2.0f * kLotHalf, 4.0f, 2.0f * kLotHalf},
        "BigBossGuard",
-       {{Prop::Crate, 18.5f, 0.0f, 0.0f, 2}, {Prop::Crate, 0.0f, -18.5f, 0.0f, 2}},
+       {{Prop::ContainerBlue, 17.5f, 0.0f, 90.0f}, {Prop::ContainerBlue, 0.0f, -17.5f, 0.0f}},
        {{66,
          {{"Move", 0.0f, 18.0f},
           {"Attack", 0.0f, 8.0f},
@@ -132,35 +131,23 @@ const std::vector<Arena>& Arenas() {
         {33,
          {{"Move", 5.4f, 5.4f},
           {"Move", 5.4f, 0.0f},
-          {"Jump", 15.0f, 0.0f},
-          {"AttackFromTheCrates", 18.5f, 0.0f, kCrateStackTop},
+          {"Jump", 11.5f, 0.0f},
+          {"AttackFromTheRoof", 17.5f, 0.0f, kContainerTop},
           {"SpawnEnemies", 8.0f, 0.0f},
-          {"Wait", 12.0f, 0.0f},
-          {"Attack", 14.0f, 0.0f},
+          {"Wait", 10.0f, 0.0f},
+          {"Attack", 12.5f, 0.0f},
           {"StageSwitch", 8.0f, 0.0f}}},
         {0,
-         {{"Jump", 0.0f, -15.0f},
-          {"AttackFromTheCrates", 0.0f, -18.5f, kCrateStackTop},
+         {{"Jump", 0.0f, -11.5f},
+          {"AttackFromTheRoof", 0.0f, -17.5f, kContainerTop},
           {"SpawnEnemies", 0.0f, -8.0f},
-          {"Move", 1.2f, -13.0f},
-          {"Taunt", 0.0f, -10.0f},
+          {"Move", 1.2f, -11.0f},
+          {"Taunt", 0.0f, -9.0f},
           {"Wait", 0.0f, -7.0f},
           {"Attack", 1.0f, -12.0f},
           {"StageSwitch", 0.0f, -10.0f}}}}},
   };
   return arenas;
-}
-
-void BuildPlatform(World& world, GameObject* misc, const Arena& a, const Platform& p) {
-  const Vector3 at = a.centre + Vector3(p.x, 0.0f, p.z);
-  if (p.kind != Prop::Crate) {
-    AddProp(world, misc, p.kind, at, p.yaw);
-    return;
-  }
-  // Crates two by two, layer on layer: a block the boss can stand on.
-  for (int layer = 0; layer < p.layers; ++layer)
-    for (float dx : {-0.5f, 0.5f})
-      for (float dz : {-0.5f, 0.5f}) AddProp(world, misc, Prop::Crate, at + Vector3(dx, float(layer), dz), p.yaw);
 }
 
 // Reinforcements wait, switched off, inside the marker until the boss calls them: a player never
@@ -194,7 +181,7 @@ void BuildBossMarkers(World& world) {
     GameObject* dummies = world.CreateObject("BossDummies", group);
     dummies->transform()->set_position(a.centre);
     if (misc)
-      for (const Platform& p : a.platforms) BuildPlatform(world, misc, a, p);
+      for (const Platform& p : a.platforms) AddProp(world, misc, p.kind, a.centre + Vector3(p.x, 0.0f, p.z), p.yaw);
     int stageNumber = 1;
     for (const Stage& s : a.stages) {
       GameObject* stage = world.CreateObject("Stage" + std::to_string(stageNumber++), dummies);

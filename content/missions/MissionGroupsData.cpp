@@ -264,7 +264,11 @@ std::vector<MissionGroup> Build() {
                 {"SwatSquad", {-30.0f, kRoad, 60.0f}, 180.0f},
                 {"SoldierSquad", {0.0f, kRoad, 30.0f}, 270.0f},
                 {"ArmoredPair", {-60.0f, kRoad, 30.0f}, 90.0f},
-                {"HealthSupply", {-30.0f, kPavement, 10.0f}, 0.0f}},
+                {"HealthSupply", {-30.0f, kPavement, 10.0f}, 0.0f},
+                // Supplies at the park's corners for the long fight with him.
+                {"HealthCrate", {-14.0f, kPavement, 14.0f}, 0.0f},
+                {"HealthCrate", {-46.0f, kPavement, 14.0f}, 0.0f},
+                {"GrenadeSupply", {-30.0f, kPavement, 12.0f}, 0.0f}},
                {}, {}, {}, {-12.0f, kPavement, 12.0f}});
   return g;
 }

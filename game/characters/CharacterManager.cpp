@@ -65,6 +65,8 @@ Character* BuildBody(const std::string& type, const std::string& kind, const std
 
 }  // namespace
 
+bool CharacterManager::IsBossType(const std::string& aType) { return BodyOf(aType) == Body::Boss; }
+
 void CharacterManager::Initialize() {
   GameObject* holder = GameObject::Find("Characters");
   if (!holder) holder = World::Current()->CreateObject("Characters");

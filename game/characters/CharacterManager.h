@@ -32,6 +32,8 @@ class CharacterManager {
   static Character* AutoAimEnemy(const engine::GameObject* anObject, float aMaxSqrMagnitude,
                                  float aMaxAngle);
   static void AllowInputEnemies(bool aState);
+  // "EnemyKatie", "EnemyJuggernaut" and "EnemyBigBoss" are built as bosses.
+  static bool IsBossType(const std::string& aType);
   // Back to the state before Initialize (mission end, tests).
   static void Reset();
 

@@ -10,6 +10,7 @@
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/VirtualInput.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/characters/CharacterManager.h"
 #include "game/characters/Gorsan.h"
@@ -193,8 +194,12 @@ void AutoplayBot::FindDestination(float aPickUpReach) {
   }
 }
 
-void AutoplayBot::GoTo(Vector3 aPoint) {
-  const float error = Aim(aPoint + Vector3(0.0f, 1.5f, 0.0f));
+void AutoplayBot::GoTo(Vector3 aPoint) { Walk(aPoint, false); }
+
+void AutoplayBot::WalkTo(Vector3 aPoint) { Walk(aPoint, true); }
+
+void AutoplayBot::Walk(Vector3 aPoint, bool aByHeading) {
+  const float error = Turn(aPoint + Vector3(0.0f, 1.5f, 0.0f), aByHeading);
   SetButton("Fire1", false, fire_);
   SetButton("Fire2", false, fire2_);
   // Turn first, then walk straight there.
@@ -207,7 +212,9 @@ void AutoplayBot::GoTo(Vector3 aPoint) {
   KeepDistance(far + Vec3::Distance(aPoint, HeroPosition()), 0.0f, far);
 }
 
-float AutoplayBot::Aim(Vector3 aPoint) {
+float AutoplayBot::Aim(Vector3 aPoint) { return Turn(aPoint, false); }
+
+float AutoplayBot::Turn(Vector3 aPoint, bool aByHeading) {
   // The hero shoots along the camera's view; without a camera, level from his eyes.
   GameObject* cameraObject = hero_->cameraObject.get();
   const Transform* eye = cameraObject ? cameraObject->transform() : hero_->transform();
@@ -216,12 +223,13 @@ float AutoplayBot::Aim(Vector3 aPoint) {
   if (!cameraObject) to.y = 0.0f;
   // Half of the error each frame: the turn lands a frame later, so this never overshoots.
   const float sensitivity = std::max(0.01f, GameData::mouseSensitivity);
-  const float yaw = Mathf::DeltaAngle(YawOf(forward), YawOf(to));
+  const float yaw = aByHeading ? Mathf::DeltaAngle(YawOf(hero_->transform()->forward()), YawOf(aPoint - HeroPosition()))
+                               : Mathf::DeltaAngle(YawOf(forward), YawOf(to));
   const float pitch = PitchOf(to) - PitchOf(forward);
   SetAxis("Mouse X", Mathf::Clamp(0.5f * yaw / (sensitivity * 10.0f), -3.0f, 3.0f), mouseX_);
   const float up = GameData::invertMouse ? -1.0f : 1.0f;
   SetAxis("Mouse Y", Mathf::Clamp(up * 0.5f * pitch / (sensitivity * 2.0f), -3.0f, 3.0f), mouseY_);
-  return Vec3::Angle(forward, to);
+  return aByHeading ? std::fabs(yaw) : Vec3::Angle(forward, to);
 }
 
 void AutoplayBot::KeepDistance(float aDistance, float aNear, float aFar) {
@@ -248,8 +256,19 @@ void AutoplayBot::KeepDistance(float aDistance, float aNear, float aFar) {
     forward = std::max(forward, 0.5f);
   }
 
-  // Blocked while trying to go somewhere: over it on the jetpack, or round it.
+  // Never a step off a pier or the quay into the water: where the step goes must not be over
+  // the water; else the strafe turns round, and backing off or walking on stops.
   const Vector3 here = HeroPosition();
+  const Vector3 right = hero_->transform()->right();
+  const Vector3 ahead = hero_->transform()->forward();
+  if (side != 0.0f && !GroundAt(here + right * (side > 0.0f ? StepProbe : -StepProbe))) {
+    strafe_ = -strafe_;
+    side = GroundAt(here + right * (side > 0.0f ? -StepProbe : StepProbe)) ? -side : 0.0f;
+  }
+  if (forward < 0.0f && !GroundAt(here - ahead * StepProbe)) forward = 0.0f;
+  if (forward > 0.0f && !GroundAt(here + ahead * StepProbe)) forward = 0.0f;
+
+  // Blocked while trying to go somewhere: over it on the jetpack, or round it.
   const float moved = Vec3::Distance(here, lastPosition_);
   lastPosition_ = here;
   const bool trying = forward != 0.0f || side != 0.0f;
@@ -264,6 +283,17 @@ void AutoplayBot::KeepDistance(float aDistance, float aNear, float aFar) {
   SetButton("Jump", jetpackTime_ > 0.0f, jump_);
   SetAxis("Vertical", forward, vertical_);
   SetAxis("Horizontal", side, horizontal_);
+}
+
+bool AutoplayBot::GroundAt(Vector3 aPoint) const {
+  // The water's volume is a trigger: the ray must see it to stop short of the edge.
+  constexpr int kSurfaces = Layers::Bit(Layers::Default) | Layers::Bit(Layers::Destructibles) |
+                            Layers::Bit(Layers::Buildings) | Layers::Bit(Layers::Water);
+  RaycastHit hit;
+  if (!Physics::Raycast(aPoint + Vector3(0.0f, 1.5f, 0.0f), -Vec3::up, hit, 40.0f, kSurfaces,
+                        QueryTriggerInteraction::Collide))
+    return true;
+  return !hit.collider || hit.collider->gameObject()->layer != Layers::Water;
 }
 
 bool AutoplayBot::ClearShot(float aDistance, int aLayer) const {

@@ -38,6 +38,8 @@ class AutoplayBot : public engine::Behaviour {
   static constexpr float RocketSafe = 16.0f;
   // A target further than this with the blocks in between is walked to along the streets.
   static constexpr float RouteBeyond = 40.0f;
+  // How far ahead of a step he feels for ground (metres).
+  static constexpr float StepProbe = 1.5f;
 
   void Start() override;
   void Update() override;
@@ -64,6 +66,10 @@ class AutoplayBot : public engine::Behaviour {
   bool ThrowGrenade(engine::Vector3 anAt, float aDistance, float anError);
   // Turns towards aPoint, then walks straight there.
   void GoTo(engine::Vector3 aPoint);
+  // As GoTo, turning by his own heading: he walks where his body faces, and the view looks past
+  // his shoulder at a slant (more so after a cinematic shot), which on a long walk carries him
+  // off the line.
+  void WalkTo(engine::Vector3 aPoint);
   void Stand();
   // Drives the vehicle he sits in: the movement axes as they are, no aiming or side steps.
   void Steer(float aVertical, float aHorizontal);
@@ -71,8 +77,13 @@ class AutoplayBot : public engine::Behaviour {
   void PressUse();
   // How near he may stand to what he shoots at with the weapon in hand.
   float NearestSafeShot() const;
+  // Whether aPoint is dry land (not over the harbour's water).
+  bool GroundAt(engine::Vector3 aPoint) const;
 
  private:
+  void Walk(engine::Vector3 aPoint, bool aByHeading);
+  // The turn towards aPoint by the view (aiming) or by his own heading (walking); the error left.
+  float Turn(engine::Vector3 aPoint, bool aByHeading);
   AutoplayTactic* ChooseTarget();
   // A pick-up within aPickUpReach, else the nearest spawner with enemies still to send.
   void FindDestination(float aPickUpReach);

@@ -1,6 +1,7 @@
 // The tactics the autoplay bot fights with, one per kind of target. Add yours at the end.
 #include "game/startup/autoplay/AirTargetTactic.h"
 #include "game/startup/autoplay/AutoplayTactic.h"
+#include "game/startup/autoplay/BossTactic.h"
 #include "game/startup/autoplay/DestructibleTactic.h"
 #include "game/startup/autoplay/EnemyOnFootTactic.h"
 #include "game/startup/autoplay/GroundVehicleTactic.h"
@@ -13,6 +14,7 @@ std::vector<std::unique_ptr<AutoplayTactic>> MakeAutoplayTactics() {
   tactics.push_back(std::make_unique<DestructibleTactic>());
   tactics.push_back(std::make_unique<AirTargetTactic>());
   tactics.push_back(std::make_unique<GroundVehicleTactic>());
+  tactics.push_back(std::make_unique<BossTactic>());
   return tactics;
 }
 

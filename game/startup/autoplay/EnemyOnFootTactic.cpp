@@ -3,6 +3,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "game/characters/Boss.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterManager.h"
 #include "game/missions/MissionManager.h"
@@ -30,7 +31,8 @@ AutoplayTarget EnemyOnFootTactic::Choose(AutoplayBot& bot) {
     GameObject* go = child->gameObject();
     if (!go->activeInHierarchy()) continue;
     const Character* c = LivingEnemy(*go);
-    if (!c) continue;
+    // A boss is the boss tactic's: asleep he is no target for a gun.
+    if (!c || go->GetComponent<Boss>()) continue;
     const float d = Vec3::Distance(child->position(), here);
     // What the mission counts first, unless something else is close enough to hurt.
     float priority = MissionManager::CountsForTarget(c->type) || d < Threat ? d : d + 200.0f;
