@@ -4,6 +4,7 @@
 #include "content/audio/GameSounds.h"
 #include "content/prefabs/pools/PoolPrefabs.h"
 #include "content/hero/HeroContent.h"
+#include "content/map/MapContent.h"
 #include "content/pickups/PickUpPrefabs.h"
 #include "content/scenes/Scenes.h"
 #include "content/sprites/HudSprites.h"
@@ -24,6 +25,7 @@ void RegisterGameContent(engine::World& world) {
   RegisterInterfaceSprites();
   RegisterHudSprites();
   RegisterProgressionSprites();
+  RegisterMapContent();
   RegisterCombatContent(world);
   RegisterHeroContent();
   RegisterPickUpPrefabs();

@@ -12,6 +12,7 @@
 #include "game/interface/GamePanel.h"
 #include "game/interface/InterfaceScript.h"
 #include "game/interface/MobileJoystick.h"
+#include "game/interface/map/Minimap.h"
 #include "game/interface/QTweenAlpha.h"
 #include "game/interface/QTweenBlink.h"
 #include "game/interface/QTweenColor.h"
@@ -187,6 +188,24 @@ GameObject* BuildHud(GameObject* root, gorsan::InterfaceScript* ui) {
   Words(Node(cash, "CashValue", {0.5f, 0.5f}, {20, 0}, {170, 46}), "$0", 28, {0.55f, 1.0f, 0.6f, 1}, TextAnchor::MiddleRight);
   Pop(cash);
   hud->cash = cash;
+
+  // Right, under the cash: the minimap. The map camera draws into its window, so only the frame
+  // and the hero's arrow are drawn over it.
+  GameObject* minimapGroup = Node(panel, "Minimap", {1, 1}, {-130, -252}, {230, 230});
+  constexpr float kFrame = 5;
+  const Color frame{0.05f, 0.07f, 0.12f, 0.9f};
+  Picture(Node(minimapGroup, "FrameTop", {0.5f, 1}, {0, -kFrame / 2}, {230, kFrame}), frame);
+  Picture(Node(minimapGroup, "FrameBottom", {0.5f, 0}, {0, kFrame / 2}, {230, kFrame}), frame);
+  Picture(Node(minimapGroup, "FrameLeft", {0, 0.5f}, {kFrame / 2, 0}, {kFrame, 230}), frame);
+  Picture(Node(minimapGroup, "FrameRight", {1, 0.5f}, {-kFrame / 2, 0}, {kFrame, 230}), frame);
+  GameObject* view = Node(minimapGroup, "View", {0.5f, 0.5f}, {0, 0}, {230 - 2 * kFrame, 230 - 2 * kFrame});
+  Picture(Node(minimapGroup, "Hero", {0.5f, 0.5f}, {0, 0}, {22, 22}), Color::White(), "MinimapIcons/Hero");
+  GameObject* pointers = Node(minimapGroup, "MinimapIcons", {0.5f, 0.5f}, {0, 0}, {0, 0});
+  auto* minimap = minimapGroup->AddComponent<gorsan::Minimap>();
+  minimap->minimapView = view->GetComponent<RectTransform>();
+  minimap->minimapIconsTransform = pointers->transform();
+  minimap->rimRadius = (230 - 2 * kFrame) / 2 - 12;
+  hud->minimap = minimapGroup;
 
   // Bottom right: the weapon in hand and the explosive above it.
   GameObject* weapon = Node(panel, "Weapon", {1, 0}, {-150, 62}, {260, 90});

@@ -3,6 +3,7 @@
 #include "content/interface/InterfaceBuild.h"
 
 #include "content/interface/Widgets.h"
+#include "content/map/MapContent.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -12,7 +13,10 @@
 #include "game/ads/AdComponents.h"
 #include "game/ads/AdsOverlay.h"
 #include "game/ads/AdvertisingSample.h"
+#include "game/interface/GamePanel.h"
 #include "game/interface/InterfaceScript.h"
+#include "game/interface/map/Map.h"
+#include "game/interface/map/Minimap.h"
 #include "game/interface/OverlayPanel.h"
 #include "game/interface/QTweenAlpha.h"
 #include "game/interface/QTweenPosition.h"
@@ -185,6 +189,18 @@ GameObject* BuildPreloader(GameObject* root, const char* name, const std::string
   return panel;
 }
 
+// The level's map, tied to the HUD's minimap both ways before either wakes.
+void BuildLevelMap(InterfaceScript* ui) {
+  GamePanel* hud = ui->gamePanelScript;
+  Minimap* minimap = hud && hud->minimap ? hud->minimap->GetComponent<Minimap>() : nullptr;
+  GameObject* mapRoot = content::BuildMap();
+  mapRoot->SetActive(false);
+  auto* map = mapRoot->AddComponent<Map>();
+  map->minimap = minimap;
+  if (minimap) minimap->map = map;
+  mapRoot->SetActive(true);
+}
+
 }  // namespace
 
 void BuildInterface(World& world) {
@@ -212,6 +228,7 @@ void BuildInterface(World& world) {
   ui->achievementPanel = BuildAchievementPopUp(root);
   ui->overlayPanel = BuildOverlay(root);
   ui->fadePanel = BuildFades(root);
+  BuildLevelMap(ui);
   root->SetActive(true);
 
   // The advertising service and what its stub back end shows, above everything else. It lives

@@ -11,6 +11,7 @@
 #include "game/interface/GamePanel.h"
 #include "game/interface/InterfaceLinks.h"
 #include "game/interface/InterfaceScript.h"
+#include "game/interface/map/Map.h"
 #include "game/missions/MissionLinks.h"
 #include "game/missions/MissionManager.h"
 #include "game/missions/PickUpManager.h"
@@ -201,6 +202,16 @@ void WireOptionsToCamera() {
 
 }  // namespace
 
+// Characters, vehicles, pick-ups, destructibles and shop signs get their icons from the level's map.
+void WireMapIcons() {
+  auto toMap = [](GameObject* object, const std::string& type) {
+    if (Map* map = Scripts::map.get()) map->CreateMapIcon(object, type);
+  };
+  MissionLinks::createMapIcon = toMap;
+  VehicleLinks::addMapIcon = toMap;
+  CharacterManager::iconMaker = toMap;
+}
+
 void WireSubsystems() {
   WireHeroToVehicles();
   WireHeroAndEquipmentToMission();
@@ -210,6 +221,7 @@ void WireSubsystems() {
   WireToInterface();
   WireInterfaceToLevel();
   WireOptionsToCamera();
+  WireMapIcons();
 }
 
 }  // namespace gorsan
