@@ -116,7 +116,7 @@ GameObject* Title(GameObject* parent, const std::string& text, float y, float si
 // The small option buttons shown with the menu and the pause menu.
 GameObject* BuildOptions(GameObject* root) {
   GameObject* panel = Screen(root, "OptionsPanel");
-  GameObject* row = Node(panel, "OptionsButtons", {1, 0}, {-130, 50}, {240, 70});
+  GameObject* row = Node(panel, "OptionsButtons", {1, 0}, {-167, 50}, {314, 70});
   auto small = [&](const char* name, const char* icon, float x) {
     GameObject* go = Node(row, name, {0.5f, 0.5f}, {x, 0}, {64, 64});
     Image* img = go->AddComponent<Image>();
@@ -127,9 +127,10 @@ GameObject* BuildOptions(GameObject* root) {
     b->colors.selectedColor = kButtonOrange;
     Picture(Node(go, "Icon", {0.5f, 0.5f}, {0, 0}, {40, 40}), Color::White(), icon);
   };
-  small("AudioToggleButton", "Icons/Music", -74);
-  small("FullscreenToggleButton", "Icons/Plus", 0);
-  small("HelpButton", "Icons/Settings", 74);
+  small("SettingsButton", "Icons/Settings", -111);
+  small("AudioToggleButton", "Icons/Music", -37);
+  small("FullscreenToggleButton", "Icons/Plus", 37);
+  small("HelpButton", "Icons/Star", 111);
   return panel;
 }
 
@@ -220,6 +221,7 @@ void BuildInterface(World& world) {
   ui->pausePanel = BuildPause(root);
   ui->confirmationPanel = BuildConfirmation(root);
   ui->helpPanel = BuildHelp(root);
+  ui->settingsPanel = BuildSettings(root);
   ui->creditsPanel = BuildCredits(root);
   ui->optionsPanel = BuildOptions(root);
   ui->resultsPanel = BuildResults(root);

@@ -21,5 +21,6 @@ engine::GameObject* BuildMenu(engine::GameObject* root);
 engine::GameObject* BuildMissionSelect(engine::GameObject* root);
 engine::GameObject* BuildShop(engine::GameObject* root);
 engine::GameObject* BuildAchievementsOverview(engine::GameObject* root);
+engine::GameObject* BuildSettings(engine::GameObject* root);
 
 }  // namespace content::interface

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/ads/AdvertisingSample.h"
+#include "game/interface/SettingsPanel.h"
 #include "game/missions/MissionManager.h"
 #include "game/data/Data.h"
 #include "game/data/GameData.h"
@@ -51,6 +52,8 @@ void StartUpCode::Initialize() {
   if (Data::loadUserData) {
     UserData::Load();
     MissionManager::LoadMissionProgress(GameData::missionProgress);
+    // Sound and quality choices from the preferences win over the copies kept with the progress.
+    SettingsPanel::LoadPreferences();
   }
   Scripts::Initialize();
   StartGameData();
