@@ -54,6 +54,7 @@ void Character::FixedUpdate() {
   CharacterMotor* motor = characterMotor.get();
   CharacterInputController* input = controller.get();
   if (!motor || !input) return;
+  input->ReadControls();
   const float heading = transform()->eulerAngles().y;
   // The vertical 1 is what the motor has always been given; it only reads the horizontal part.
   motor->inputMoveDirection = Quat::AngleAxis(heading, Vec3::up) * Vector3(input->horAxis, 1.0f, input->verAxis);

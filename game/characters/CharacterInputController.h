@@ -34,6 +34,9 @@ class CharacterInputController : public engine::Behaviour {
   virtual void InitializeSpecific() {}
   virtual engine::Vector3 GetBulletDirection(engine::Vector3 aPosition);
   virtual void Reset() {}
+  // A controller that reads devices reads them here, once a frame, when its character first
+  // needs them (a fixed step or his Update), so he acts on the input of the frame he is in.
+  virtual void ReadControls() {}
 };
 
 }  // namespace gorsan

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/math/Math.h"
@@ -28,9 +29,16 @@ void CharacterUserInput::Reset() {
 
 void CharacterUserInput::Update() {
   if (Data::pause) return;
+  ReadControls();
+  // The turn comes last in the frame, so the camera follows it in this frame's LateUpdate.
+  ReadTurn();
+}
+
+void CharacterUserInput::ReadControls() {
+  if (Data::pause || readFrame_ == Time::frameCount || !isActiveAndEnabled()) return;
+  readFrame_ = Time::frameCount;
   horAxis = Input::GetAxis("Horizontal");
   verAxis = Input::GetAxis("Vertical");
-  ReadTurn();
   primaryFire = Input::GetButton("Fire1") || Input::GetAxis("Fire1 Joystick Trigger") > 0.0f;
   secondaryFire = Input::GetButton("Fire2") || Input::GetAxis("Fire2 Joystick Trigger") > 0.0f;
   ReadWeaponSwitch();

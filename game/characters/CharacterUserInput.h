@@ -23,8 +23,13 @@ class CharacterUserInput : public CharacterInputController {
   void InitializeSpecific() override;
   void Reset() override;
   void Update() override;
+  // The axes and buttons, once a frame, while enabled; the hero asks before he moves and acts
+  // (his own fixed step and Update come before this component's). The mouse turn is applied in
+  // Update.
+  void ReadControls() override;
 
  private:
+  int readFrame_ = -1;
   void ReadTurn();
   void ReadWeaponSwitch();
   void ReadVehicleBuild();

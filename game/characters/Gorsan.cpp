@@ -168,6 +168,7 @@ void Gorsan::UpdateSpecific() {
   input->set_enabled(!Data::pause);
   if (Data::pause) return;
   input->set_enabled(allowInput);
+  input->ReadControls();
   UpdateMovement(*input, *motor);
   if (input->previousPrimary) PreviousWeapon();
   if (input->nextPrimary) NextWeapon();

@@ -183,6 +183,18 @@ TEST_F(GorsanTest, BulletTimeNeedsMoreThanHalfTheMeterAndRunsOnRealTime) {
   EXPECT_FALSE(hero->isInBulletTime);
 }
 
+TEST_F(GorsanTest, TheControlsOfAFrameReachTheHeroInThatFrame) {
+  hero->characterData->bulletTimeAsPercentage = 1.0f;
+  Key(KeyCode::Q, true);  // "GorsanTime"
+  Frames(1);
+  EXPECT_TRUE(hero->isInBulletTime) << "the press acts in its own frame";
+  Frames(3);
+  Key(KeyCode::Q, false);
+  Frames(1);
+  EXPECT_FALSE(hero->isInBulletTime) << "the release acts in its own frame";
+  EXPECT_FLOAT_EQ(Time::timeScale, 1.0f);
+}
+
 TEST_F(GorsanTest, DyingOrGettingIntoAVehicleInBulletTimeRestoresTime) {
   hero->characterData->bulletTimeAsPercentage = 1.0f;
   hero->EnterBulletTime();

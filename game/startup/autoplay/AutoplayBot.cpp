@@ -46,7 +46,10 @@ void AutoplayBot::Start() {
              std::to_string(m.targetAmount));
 }
 
-void AutoplayBot::OnDisable() { Stand(); }
+void AutoplayBot::OnDisable() {
+  Stand();
+  SendHeldBack();
+}
 
 Vector3 AutoplayBot::HeroPosition() const {
   // At the wheel he is where his vehicle is.
@@ -56,6 +59,7 @@ Vector3 AutoplayBot::HeroPosition() const {
 }
 
 void AutoplayBot::Update() {
+  SendHeldBack();
   if (Data::pause) return;
   hero_ = Scripts::gorsan.get();
   if (!hero_ || hero_->IsDead() || !hero_->allowInput || !MissionManager::missionInProgress) {
@@ -380,8 +384,8 @@ void AutoplayBot::SetAxis(const char* aName, float aValue, float& aLast) {
   e.type = InputEvent::Type::AxisSet;
   e.name = aName;
   e.value = aValue;
-  if (input_) input_->Queue(e);
-  else VirtualInput::SetAxis(aName, aValue);
+  if (e.name == "Mouse X" || e.name == "Mouse Y") Send(e);
+  else heldBack_.push_back(std::move(e));
 }
 
 void AutoplayBot::SetButton(const char* aName, bool aDown, bool& aLast) {
@@ -390,9 +394,22 @@ void AutoplayBot::SetButton(const char* aName, bool aDown, bool& aLast) {
   InputEvent e;
   e.type = aDown ? InputEvent::Type::ButtonDown : InputEvent::Type::ButtonUp;
   e.name = aName;
-  if (input_) input_->Queue(e);
-  else if (aDown) VirtualInput::SetButtonDown(aName);
-  else VirtualInput::SetButtonUp(aName);
+  heldBack_.push_back(std::move(e));
+}
+
+void AutoplayBot::SendHeldBack() {
+  for (const InputEvent& e : heldBack_) Send(e);
+  heldBack_.clear();
+}
+
+void AutoplayBot::Send(const InputEvent& e) {
+  if (input_) {
+    input_->Queue(e);
+    return;
+  }
+  if (e.type == InputEvent::Type::AxisSet) VirtualInput::SetAxis(e.name, e.value);
+  else if (e.type == InputEvent::Type::ButtonDown) VirtualInput::SetButtonDown(e.name);
+  else VirtualInput::SetButtonUp(e.name);
 }
 
 }  // namespace gorsan

@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/input/InputEvent.h"
 #include "engine/math/Math.h"
 #include "game/startup/autoplay/AutoplayTactic.h"
 
@@ -95,8 +96,14 @@ class AutoplayBot : public engine::Behaviour {
   engine::Vector3 RouteTo(engine::Vector3 aGoal, bool aRethink);
   void SetAxis(const char* aName, float aValue, float& aLast);
   void SetButton(const char* aName, bool aDown, bool& aLast);
+  // The tactics were tuned with the hero acting on a press two frames after the bot decides
+  // (he used to read his buttons a frame late); the bot keeps that reaction time, so a press is
+  // held back one frame. The mouse goes at once: the turn was never late.
+  void Send(const engine::InputEvent& anEvent);
+  void SendHeldBack();
 
   std::vector<std::unique_ptr<AutoplayTactic>> tactics_;
+  std::vector<engine::InputEvent> heldBack_;
   engine::InputModule* input_ = nullptr;
   Gorsan* hero_ = nullptr;
   engine::Ref<engine::GameObject> target_;
