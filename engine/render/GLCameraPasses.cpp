@@ -23,7 +23,7 @@ using gl_detail::DynVertex;
 using gl_detail::PackColor;
 
 Light* FindSun() {
-  if (RenderSettings::sun && RenderSettings::sun->isActiveAndEnabled()) return RenderSettings::sun;
+  if (Light* named = RenderSettings::sun.get(); named && named->isActiveAndEnabled()) return named;
   Light* best = nullptr;
   for (Light* l : RenderRegistry::lights)
     if (l->type == LightType::Directional && (!best || l->intensity > best->intensity)) best = l;

@@ -16,7 +16,7 @@ void RenderSettings::Reset() {
   skyHorizonColor = {0.75f, 0.82f, 0.90f, 1.0f};
   skyGroundColor = {0.35f, 0.33f, 0.30f, 1.0f};
   skySun = true;
-  sun = nullptr;
+  sun.reset();
 }
 
 }  // namespace engine

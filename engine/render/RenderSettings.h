@@ -1,5 +1,6 @@
 #pragma once
 // Scene-wide look: ambient light, fog and sky. Process state; Reset() restores the defaults.
+#include "engine/core/Object.h"
 #include "engine/math/Math.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
@@ -29,7 +30,8 @@ struct RenderSettings {
   static inline Color skyGroundColor{0.35f, 0.33f, 0.30f, 1.0f};
   static inline bool skySun = true;  // a bright disc towards the sun
 
-  static inline Light* sun = nullptr;  // null: the brightest directional light
+  // Null (also once that light is destroyed): the brightest directional light.
+  static inline Ref<Light> sun;
 
   static void Reset();
 };

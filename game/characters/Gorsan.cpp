@@ -178,7 +178,7 @@ void Gorsan::UpdateSpecific() {
   UpdateEquipment(*input);
   UpdateAim();
   UpdateVehicleBuild(*input);
-  GameData::currentObjectUnderMouse = hitData.gameObject.get();
+  GameData::currentObjectUnderMouse = hitData.gameObject;
   if (transform()->position().y <= -25.0f) Relocate();
   UpdateVehicleData();
   UpdateEnterVehicle(*input);

@@ -81,7 +81,7 @@ void GameData::Reset() {
   Globals.reset();
   medalProgression.reset();
   cash = 0;
-  currentObjectUnderMouse = nullptr;
+  currentObjectUnderMouse.reset();
   defaultLayer = interfaceLayer = skyboxLayer = playerLayer = destructiblesLayer = 0;
   testWebGL = false;
   buildAI = AIActive = createDestructibles = createVehicles = true;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "game/data/DataTypes.h"
 
 namespace engine {
@@ -16,7 +17,8 @@ class GameData {
   static inline DicDictionaryPtr Globals;
   static inline DicDictionaryPtr medalProgression;
   static inline int cash = 0;
-  static inline engine::GameObject* currentObjectUnderMouse = nullptr;
+  // What the hero's aim ray ends on; null once that object is destroyed.
+  static inline engine::Ref<engine::GameObject> currentObjectUnderMouse;
   static inline int defaultLayer = 0;
   static inline int interfaceLayer = 0;
   static inline int skyboxLayer = 0;

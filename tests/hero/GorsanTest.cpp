@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "game/characters/CharacterAnimationEventCatcher.h"
@@ -193,6 +194,19 @@ TEST_F(GorsanTest, TheControlsOfAFrameReachTheHeroInThatFrame) {
   Frames(1);
   EXPECT_FALSE(hero->isInBulletTime) << "the release acts in its own frame";
   EXPECT_FLOAT_EQ(Time::timeScale, 1.0f);
+}
+
+TEST_F(GorsanTest, WhatHeAimsAtReadsAsNothingOnceItIsDestroyed) {
+  // A crate at eye height straight ahead.
+  const Transform* body = hero->transform();
+  GameObject* crate = world->CreateObject("Crate");
+  crate->transform()->set_position(body->position() + body->forward() * 6.0f + Vector3(0.0f, 1.6f, 0.0f));
+  crate->AddComponent<BoxCollider>()->set_size({2.0f, 2.0f, 2.0f});
+  Frames(2);
+  ASSERT_EQ(GameData::currentObjectUnderMouse.get(), crate);
+  world->Destroy(crate);
+  Frames(1);
+  EXPECT_FALSE(GameData::currentObjectUnderMouse);
 }
 
 TEST_F(GorsanTest, DyingOrGettingIntoAVehicleInBulletTimeRestoresTime) {

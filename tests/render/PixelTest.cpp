@@ -64,6 +64,22 @@ TEST_F(PixelTest, LitBoxIsBrighterOnItsSunSide) {
   EXPECT_LT(Brightness(Centre()), lit);
 }
 
+TEST_F(PixelTest, ANamedSunThatIsDestroyedGivesWayToTheBrightestLight) {
+  REQUIRE_GL(MakeModule(true));
+  MakeCamera({0, 0, -4}, {0, 0, 0});
+  RenderSettings::ambientLight = {0.1f, 0.1f, 0.1f, 1};
+  CreatePrimitive(PrimitiveType::Cube);
+  Sun({0, 0, 0})->intensity = 0.5f;              // onto the face the camera sees
+  RenderSettings::sun = Sun({0, 180, 0});        // named, from behind the box
+  Frame();
+  const float named = Brightness(Centre());
+  world->Destroy(RenderSettings::sun->gameObject());
+  Frame();  // the named one goes at the end of this frame
+  EXPECT_FALSE(RenderSettings::sun);
+  Frame();
+  EXPECT_GT(Brightness(Centre()), named + 0.3f) << "the remaining light is the sun now";
+}
+
 TEST_F(PixelTest, OnlyFrontFacesAreDrawn) {
   REQUIRE_GL(MakeModule(true));
   Camera* cam = MakeCamera({0, 0, -3}, {0, 0, 0});
