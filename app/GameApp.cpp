@@ -2,12 +2,14 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <thread>
 
 #include "app/InstallLayout.h"
 #include "app/LogFile.h"
+#include "app/WindowControls.h"
 #include "content/GameContent.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Application.h"
@@ -61,19 +63,22 @@ struct GameApp::Impl {
 
 namespace {
 
-// The console's one line when a mission begins or ends.
+// The console's one line when a mission begins or ends. Formatted without the heap: some of the
+// game's order still follows where objects were allocated, and a seeded run must not change
+// because the app said something.
 void NoticeMissionChange(MissionState& last) {
   const MissionState now = MissionManager::missionState;
   if (now == last) return;
   last = now;
-  const std::string which = "[GameApp] Mission " + std::to_string(GameData::mission);
-  switch (now) {
-    case MissionState::InProgress: Debug::Notice(which + " started"); break;
-    case MissionState::Completed: Debug::Notice(which + " complete"); break;
-    case MissionState::Failed: Debug::Notice(which + " failed"); break;
-    case MissionState::Aborted: Debug::Notice(which + " left"); break;
-    default: break;
-  }
+  const char* what = now == MissionState::InProgress ? "started"
+                     : now == MissionState::Completed ? "complete"
+                     : now == MissionState::Failed    ? "failed"
+                     : now == MissionState::Aborted   ? "left"
+                                                      : nullptr;
+  if (!what) return;
+  char line[64];
+  const int n = std::snprintf(line, sizeof line, "[GameApp] Mission %d %s", GameData::mission, what);
+  if (n > 0) Debug::Notice(std::string_view(line, std::min(size_t(n), sizeof line - 1)));
 }
 
 bool MissionEnded() {
@@ -165,6 +170,7 @@ bool GameApp::Start(std::string& error) {
   rc.headless = options_.headless;
   // Headless means no devices at all: no window and no sound card.
   m.modules = SetUpWorld(*m.world, WorldSetup::Game(rc, !options_.headless));
+  if (Window* w = m.modules.render->window(); w && !options_.headless) window_controls::Install(*w);
   if (m.script) m.modules.input->SetScript(m.script.get());
   if (m.recorder) m.modules.input->SetRecorder(m.recorder.get());
   for (const Screenshot& shot : options_.screenshots) m.modules.render->RequestScreenshot(shot.frame, shot.path);
@@ -246,7 +252,9 @@ bool GameApp::RunFrame() {
     m.width = w->width();
     m.height = w->height();
     Canvas::SetScreenSize(m.width, m.height);
-    m.modules.input->SetScreenSize(m.width, m.height);
+    int pointWidth = 0, pointHeight = 0;
+    w->PointSize(pointWidth, pointHeight);
+    m.modules.input->SetScreenSize(m.width, m.height, pointWidth, pointHeight);
   }
   auto now = std::chrono::steady_clock::now();
   float real = std::chrono::duration<float>(now - m.last).count();
@@ -263,6 +271,7 @@ bool GameApp::RunFrame() {
     return false;
   }
   NoticeMissionChange(m.noticedState);
+  if (Window* w = m.modules.render->window(); w && !options_.headless) window_controls::HandleKeys(*w);
   if (RunIsOver()) {
     CheckScreenshots();
     return false;

@@ -6,6 +6,8 @@ packages=(
   libbullet-dev libsdl2-dev libepoxy-dev libopenal-dev libglm-dev nlohmann-json3-dev libstb-dev
   fonts-dejavu-core libgl1-mesa-dri libegl1 libegl-mesa0 libopenal1
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+  # the installed game, the package and the window under a virtual display
+  dpkg-dev file desktop-file-utils appstream xvfb
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -365,6 +365,7 @@ void Input::Apply(const InputEvent& e) {
     case T::Click: s.clicks.push_back(e.name); break;
     case T::ButtonDown: VirtualInput::SetButtonDown(e.name); break;
     case T::ButtonUp: VirtualInput::SetButtonUp(e.name); break;
+    case T::Focus: break;  // the input module tells the world
   }
 }
 

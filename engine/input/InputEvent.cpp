@@ -151,6 +151,7 @@ std::string FormatInputEvent(const InputEvent& e) {
     case T::Click: return "click " + Token(e.name);
     case T::ButtonDown: return "button down " + Token(e.name);
     case T::ButtonUp: return "button up " + Token(e.name);
+    case T::Focus: return e.value > 0 ? "focus gained" : "focus lost";
   }
   return "";
 }
@@ -276,6 +277,13 @@ bool ParseInputEvent(std::string_view line, InputEvent& out, std::string& error)
   if (cmd == "button") {
     if (!need(3, "button down|up NAME") || !upDown(t[1], T::ButtonDown, T::ButtonUp)) return false;
     out.name = t[2];
+    return true;
+  }
+  if (cmd == "focus") {
+    if (!need(2, "focus lost|gained")) return false;
+    if (t[1] != "lost" && t[1] != "gained") return error = "expected \"lost\" or \"gained\", got \"" + t[1] + "\"", false;
+    out.type = T::Focus;
+    out.value = t[1] == "gained" ? 1.0f : 0.0f;
     return true;
   }
   if (cmd == "click") {

@@ -36,6 +36,7 @@ struct InputEvent {
     Click,          // name: a click on the UI object of that name (scripts)
     ButtonDown,     // name: presses the named virtual button (scripts)
     ButtonUp,       // name: releases it
+    Focus,          // value: 1 the window gained the keyboard focus, 0 it lost it (or was minimised)
   };
   Type type = Type::KeyDown;
   KeyCode key = KeyCode::None;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <unordered_map>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -65,18 +66,29 @@ void InputModule::Start() {
   InputMap::Load();
 }
 
-void InputModule::SetScreenSize(int width, int height) {
+void InputModule::SetScreenSize(int width, int height, int pointWidth, int pointHeight) {
   width_ = std::max(1, width);
   height_ = std::max(1, height);
+  pointScaleX_ = pointWidth > 0 ? float(width_) / float(pointWidth) : 1.0f;
+  pointScaleY_ = pointHeight > 0 ? float(height_) / float(pointHeight) : 1.0f;
   Input::SetScreenHeight(float(height_));
 }
 
 void InputModule::HandleEvent(const SDL_Event& e) { Translate(e); }
 
+void InputModule::ApplyFocus(bool focused) {
+  if (Application::isFocused == focused) return;
+  Application::isFocused = focused;
+  Debug::Log(focused ? "[InputModule] Window focused" : "[InputModule] Window lost the focus");
+  if (World* w = World::Current()) w->SendApplicationFocus(focused);
+}
+
 void InputModule::Translate(const SDL_Event& e) {
   using T = InputEvent::Type;
   InputEvent ev;
-  auto flipY = [&](float y) { return float(height_) - y; };
+  // SDL reports the pointer in window points; the screen is in drawable pixels.
+  auto pointX = [&](float x) { return x * pointScaleX_; };
+  auto flipY = [&](float y) { return float(height_) - y * pointScaleY_; };
   switch (e.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
@@ -86,6 +98,15 @@ void InputModule::Translate(const SDL_Event& e) {
       ev.type = e.type == SDL_KEYDOWN ? T::KeyDown : T::KeyUp;
       break;
     }
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED: ev.value = 0.0f; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: ev.value = 1.0f; break;
+        default: return;
+      }
+      ev.type = T::Focus;
+      break;
     case SDL_TEXTINPUT:
       ev.type = T::Text;
       ev.text = e.text.text;
@@ -93,7 +114,7 @@ void InputModule::Translate(const SDL_Event& e) {
     case SDL_MOUSEMOTION: {
       if (e.motion.which == SDL_TOUCH_MOUSEID) return;  // touches arrive as fingers
       ev.type = T::MouseMove;
-      ev.position = {float(e.motion.x), flipY(float(e.motion.y))};
+      ev.position = {pointX(float(e.motion.x)), flipY(float(e.motion.y))};
       queued_.push_back(ev);
       ev = InputEvent{};
       ev.type = T::MouseDelta;
@@ -107,7 +128,7 @@ void InputModule::Translate(const SDL_Event& e) {
       if (b < 0 || b > 6) return;
       InputEvent move;
       move.type = T::MouseMove;
-      move.position = {float(e.button.x), flipY(float(e.button.y))};
+      move.position = {pointX(float(e.button.x)), flipY(float(e.button.y))};
       queued_.push_back(move);
       ev.type = e.type == SDL_MOUSEBUTTONDOWN ? T::KeyDown : T::KeyUp;
       ev.key = MouseButtonKey(b);
@@ -218,6 +239,7 @@ void InputModule::PollInput() {
   for (const InputEvent& e : frame_) {
     if (recorder_) recorder_->Record(e);
     Input::Apply(e);
+    if (e.type == InputEvent::Type::Focus) ApplyFocus(e.value > 0);
   }
   Input::UpdateAxes(Time::unscaledDeltaTime);
 }

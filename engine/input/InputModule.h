@@ -24,7 +24,8 @@ class InputModule : public EngineModule {
   // subsystem is up; harmless without it).
   void Start();
 
-  // A device event from SDL. Window and quit events are ignored.
+  // A device event from SDL. Focus changes of the window (and minimising) become Focus events,
+  // so scripts and recordings carry them too; other window events and quit are ignored.
   void HandleEvent(const SDL_Event& e);
   // An event already in game form (tests, the app's own synthetic events).
   void Queue(const InputEvent& e) { queued_.push_back(e); }
@@ -34,15 +35,20 @@ class InputModule : public EngineModule {
   // Writes every event applied from now on (not owned; null to stop).
   void SetRecorder(InputRecorder* recorder) { recorder_ = recorder; }
 
-  void SetScreenSize(int width, int height);
+  // The screen in drawable pixels and, when it differs (high-DPI), the window in the points SDL
+  // reports the pointer in; 0 means the same as the pixels.
+  void SetScreenSize(int width, int height, int pointWidth = 0, int pointHeight = 0);
 
   void PollInput() override;
 
  private:
   struct Devices;
   void Translate(const SDL_Event& e);
+  // Tells the world when the window gains or loses the focus (the game pauses on a loss).
+  void ApplyFocus(bool focused);
   std::unique_ptr<Devices> devices_;
   int width_ = 1280, height_ = 720;
+  float pointScaleX_ = 1.0f, pointScaleY_ = 1.0f;
   std::vector<InputEvent> queued_;
   std::vector<InputEvent> frame_;
   ScriptedInput* script_ = nullptr;

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "engine/core/Log.h"
+#include "engine/render/FontFiles.h"
 
 namespace engine {
 
@@ -31,21 +32,20 @@ uint32_t NextCodepoint(std::string_view s, size_t& i) {
   return cp;
 }
 
-std::string Font::FontDirectory() {
-  const char* env = std::getenv("GORSAN_FONT_DIR");
-  return (env && *env) ? env : "/usr/share/fonts/truetype/dejavu";
-}
-
 Font* Font::Get(bool bold) {
   static std::unique_ptr<Font> faces[2];
   static bool tried[2] = {false, false};
   int i = bold ? 1 : 0;
   if (!tried[i]) {
     tried[i] = true;
-    std::string path = FontDirectory() + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
+    const std::string name = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+    std::string tried;
+    const std::string path = FontFiles::Find(name, tried);
     std::ifstream f(path, std::ios::binary);
     std::vector<unsigned char> data((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (data.empty()) {
+    if (path.empty()) {
+      Debug::LogError("[Font] cannot find " + name + " (looked in " + tried + "); install the DejaVu fonts");
+    } else if (data.empty()) {
       Debug::LogError("[Font] cannot read " + path);
     } else {
       std::unique_ptr<Font> font(new Font(std::move(data)));

@@ -28,8 +28,6 @@ class Font {
   // Lines broken at spaces to fit maxWidth (and at "\n").
   static std::vector<std::string> WrapLines(std::string_view text, float fontSize, bool bold,
                                             float maxWidth);
-  // The font folder; GORSAN_FONT_DIR overrides /usr/share/fonts/truetype/dejavu.
-  static std::string FontDirectory();
 
   float Ascent(float fontSize) const;
   float Descent(float fontSize) const;   // negative

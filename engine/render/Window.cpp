@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
 
@@ -87,7 +88,10 @@ void Window::HandleEvent(const SDL_Event& e) {
 
 void Window::SetFullscreen(bool on) {
   if (!window_) return;
-  SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Debug::LogWarning(std::string("[Window] cannot switch full screen: ") + SDL_GetError());
+    return;
+  }
   fullscreen_ = on;
   RefreshSize();
 }
@@ -100,8 +104,33 @@ void Window::SetResolution(int w, int h, bool fs) {
 }
 
 void Window::SetVSync(bool on) {
-  vsync_ = on;
-  if (context_) SDL_GL_SetSwapInterval(on ? 1 : 0);
+  // Only a swap interval the driver took counts: without it the frame loop paces itself.
+  vsync_ = on && context_ && SDL_GL_SetSwapInterval(1) == 0;
+  if (!vsync_ && context_) SDL_GL_SetSwapInterval(0);
+}
+
+void Window::SetCursorMode(bool visible, bool captured) {
+  if (!window_) return;
+  if (SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE) != 0 && captured)
+    Debug::LogWarning(std::string("[Window] cannot capture the pointer: ") + SDL_GetError());
+  SDL_ShowCursor(visible && !captured ? SDL_ENABLE : SDL_DISABLE);
+  Debug::Log(cursorCaptured() ? "[Window] Pointer captured" : visible ? "[Window] Pointer free" : "[Window] Pointer hidden");
+}
+
+bool Window::cursorCaptured() const { return window_ && SDL_GetRelativeMouseMode() == SDL_TRUE; }
+
+void Window::SetIcon(const unsigned char* rgba, int size) {
+  if (!window_ || !rgba || size <= 0) return;
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(rgba), size, size, 32, size * 4,
+                                                         SDL_PIXELFORMAT_RGBA32);
+  if (!icon) return;
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+}
+
+void Window::PointSize(int& width, int& height) const {
+  width = height = 0;
+  if (window_) SDL_GetWindowSize(window_, &width, &height);
 }
 
 void Window::Swap() {

@@ -37,6 +37,15 @@ class Window {
   void SetFullscreen(bool on);
   void SetResolution(int width, int height, bool fullscreen);
   void SetVSync(bool on);
+  // Playing: the pointer hidden and captured, the mouse read as relative motion. In menus and
+  // on pause: shown and free.
+  void SetCursorMode(bool visible, bool captured);
+  bool cursorCaptured() const;
+  // The title bar's and the task switcher's picture: `rgba` is size x size, rows from the top.
+  void SetIcon(const unsigned char* rgba, int size);
+  // The window's size in the points SDL reports the pointer in (smaller than the drawable on
+  // high-DPI screens).
+  void PointSize(int& width, int& height) const;
   bool fullscreen() const { return fullscreen_; }
   bool vsync() const { return vsync_; }
   // Drawable size in pixels.
