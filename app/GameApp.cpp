@@ -168,6 +168,8 @@ bool GameApp::Start(std::string& error) {
   rc.height = options_.height;
   rc.fullscreen = options_.fullscreen;
   rc.headless = options_.headless;
+  // Pictures of a headless run: only their frames are drawn, so a long run stays fast.
+  rc.drawOnlyScreenshotFrames = options_.headless;
   // Headless means no devices at all: no window and no sound card.
   m.modules = SetUpWorld(*m.world, WorldSetup::Game(rc, !options_.headless));
   if (Window* w = m.modules.render->window(); w && !options_.headless) window_controls::Install(*w);

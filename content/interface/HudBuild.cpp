@@ -17,6 +17,7 @@
 #include "game/interface/QTweenBlink.h"
 #include "game/interface/QTweenColor.h"
 #include "game/interface/QTweenPosition.h"
+#include "game/interface/TouchButtonPointer.h"
 #include "game/data/GameData.h"
 
 using namespace engine;
@@ -29,6 +30,7 @@ namespace {
 const Color kHealthRed{0.9f, 0.2f, 0.2f, 1};
 const Color kHealthGreen{0.3f, 0.85f, 0.35f, 1};
 const Color kBulletTimeBlue{0.3f, 0.7f, 1.0f, 1};
+const Color kVehicleOrange{1.0f, 0.62f, 0.2f, 1};
 
 // A pop when the value changes: up to 1.25 and back.
 QTweenScale* Pop(GameObject* go, float amount = 1.25f) {
@@ -112,6 +114,7 @@ GameObject* TouchButton(GameObject* parent, const char* name, const char* icon, 
   img->sprite = Sprites::Get("Icons/Circle");
   img->color = {1, 1, 1, 0.28f};
   go->AddComponent<Button>()->targetGraphic = img;
+  go->AddComponent<TouchButtonPointer>();
   Picture(Node(go, "Icon", {0.5f, 0.5f}, {0, 0}, {size * 0.55f, size * 0.55f}), Color::White(), icon);
   return go;
 }
@@ -161,6 +164,8 @@ GameObject* BuildHud(GameObject* root, gorsan::InterfaceScript* ui) {
   Pop(health, 1.15f);
   hud->health = health;
   hud->bulletTime = Bar(panel, "BulletTime", {245, -74}, kBulletTimeBlue, Color::White(), "Icons/Clock");
+  // While driving, the vehicle's health takes the hero's place.
+  hud->vehicleHealth = Bar(panel, "VehicleHealth", {245, -40}, kVehicleOrange, kHealthRed, "Icons/Vehicle");
 
   // Top centre: targets left and the clock.
   GameObject* target = Node(panel, "Target", {0.5f, 1}, {-70, -42}, {130, 56});
@@ -281,8 +286,14 @@ GameObject* BuildHud(GameObject* root, gorsan::InterfaceScript* ui) {
   ProgressRows(progress, 540, 54);
   hud->progress = progress;
 
-  // Touch controls, for phones.
+  // Touch controls, for phones. On foot the weapon and explosive panels are the fire buttons.
   if (GameData::mobile) {
+    for (GameObject* fire : {weapon, explosive}) {
+      Image* plate = fire->GetComponent<Image>();
+      plate->raycastTarget = true;
+      fire->AddComponent<Button>()->targetGraphic = plate;
+      fire->AddComponent<TouchButtonPointer>();
+    }
     GameObject* buttons = Stretch(panel, "MobileButtons");
     hud->mobileButtons = buttons;
     hud->joystickLeft = Joystick(buttons, "JoystickLeft", "Horizontal", "Vertical", 170);

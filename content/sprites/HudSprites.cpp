@@ -97,7 +97,22 @@ std::vector<ShapeStroke> Portrait(const std::string& name) {
   if (name == "Enemy" || name == "Unit" || name == "Boss")
     return {S(K::Circle, {0.5f, 0.7f}, {0.36f, 0.36f}), S(K::RoundedRect, {0.5f, 0.24f}, {0.66f, 0.4f}),
             Tinted(S(K::Cross, {0.5f, 0.7f}, {0.2f, 0.2f}, 0, 0.06f), {0.7f, 0.1f, 0.1f, 1})};
-  if (name == "Traffic" || name.find("Car") != std::string::npos || name.find("Taxi") != std::string::npos)
+  auto has = [&](const char* part) { return name.find(part) != std::string::npos; };
+  // Vehicles by kind, so a new model of a kind needs no portrait of its own.
+  if (has("Turret"))
+    return {S(K::RoundedRect, {0.5f, 0.3f}, {0.7f, 0.24f}), S(K::Circle, {0.5f, 0.52f}, {0.4f, 0.34f}),
+            S(K::Bar, {0.74f, 0.62f}, {0.46f, 0.08f}, 12)};
+  if (has("Tank"))
+    return {S(K::RoundedRect, {0.5f, 0.32f}, {0.9f, 0.26f}), S(K::RoundedRect, {0.44f, 0.54f}, {0.42f, 0.2f}),
+            S(K::Bar, {0.76f, 0.56f}, {0.44f, 0.07f})};
+  if (has("Helicopter") || has("Apache") || has("Hind"))
+    return {S(K::Circle, {0.42f, 0.46f}, {0.46f, 0.32f}), S(K::Bar, {0.72f, 0.5f}, {0.44f, 0.07f}),
+            S(K::Bar, {0.46f, 0.74f}, {0.86f, 0.05f}), S(K::Bar, {0.42f, 0.66f}, {0.05f, 0.14f})};
+  if (has("F22") || has("Plane") || has("Jet"))
+    return {S(K::Triangle, {0.5f, 0.52f}, {0.86f, 0.22f}, 90), S(K::Triangle, {0.5f, 0.46f}, {0.36f, 0.86f}, 90),
+            S(K::Triangle, {0.5f, 0.16f}, {0.16f, 0.4f}, 90)};
+  if (name == "Traffic" || has("Car") || has("Taxi") || has("Sedan") || has("Hatchback") || has("Police") ||
+      has("Van") || has("Truck") || has("Bus") || has("Limousine"))
     return Icons()[12].second;
   // Any other kind: a ring with its initial.
   std::string initial = name.empty() ? std::string("?") : name.substr(0, 1);

@@ -174,6 +174,7 @@ void RenderModule::Render() {
   // Nothing is drawn without GL, so nothing is culled, sorted or bounded: a headless run pays
   // only for simulating particles and trails.
   if (!gl_) return;
+  if (config_.drawOnlyScreenshotFrames && !ScreenshotDue()) return;
   int w = window_ ? window_->width() : Screen::width;
   int h = window_ ? window_->height() : Screen::height;
   if (window_) {
@@ -208,6 +209,12 @@ void RenderModule::Render() {
 
 void RenderModule::WaitForFrames() {
   if (gl_) gl_->WaitForFrames();
+}
+
+bool RenderModule::ScreenshotDue() const {
+  for (const Shot& s : shots_)
+    if (s.frame == Time::frameCount) return true;
+  return false;
 }
 
 void RenderModule::TakeScreenshots() {

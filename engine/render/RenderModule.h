@@ -34,6 +34,8 @@ struct RenderConfig {
   std::string title = "Gorsan";
   bool batching = true;    // off only for the benchmark's baseline
   bool culling = true;
+  // Draw only the frames a screenshot was asked for (a headless run that takes pictures).
+  bool drawOnlyScreenshotFrames = false;
 };
 
 struct RenderStats {
@@ -94,6 +96,7 @@ class RenderModule : public EngineModule {
  private:
   bool StartGL(bool hidden);
   void TakeScreenshots();
+  bool ScreenshotDue() const;
 
   static inline RenderModule* current_ = nullptr;
   World& world_;

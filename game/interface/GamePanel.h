@@ -23,6 +23,7 @@ class QTweenScale;
 class QTweenAlpha;
 class QTweenColor;
 class QTweenBlink;
+class Vehicle;
 
 struct MissionData;
 
@@ -100,6 +101,9 @@ class GamePanel : public engine::Behaviour {
   Object vehicle, vehicleEnter, vehicleExit;
   bool inVehicleRange = false, inVehicle = false;
   std::string inVehicleName;
+  // The driven vehicle's health bar ("BarFill"), in the hero's health bar's place.
+  Object vehicleHealth;
+  engine::Vector3 vehicleHealthScale{1.0f};
   Object time, timeValue;
   engine::Ref<engine::Text> timeValueText;
   Object minimap;
@@ -118,6 +122,8 @@ class GamePanel : public engine::Behaviour {
   void SetJoystickLayout(JoystickLayout layout);
   void PickUp(const std::string& pickUpName, int aScore);
   void PickUp(const std::string& pickUp) { PickUp(pickUp, 0); }
+  // The "Score" notice for points already added to the mission (a kill): shows, adds nothing.
+  void ShowScoreGain(int aScore);
   void AddCash(int amount);
   void AddKillStreakKill();
   void ActivateHit(int amount);
@@ -138,6 +144,7 @@ class GamePanel : public engine::Behaviour {
   void UpdateHud();
 
  private:
+  void Notice(const std::string& pickUpName, int aScore, bool countScore);
   engine::Sequence GamePanelSequence();
   engine::Sequence HitSequence(int amount);
   void UpdateWeapon();
@@ -152,6 +159,8 @@ class GamePanel : public engine::Behaviour {
   void UpdateMessage();
   void UpdateTime();
   void UpdateVehicle();
+  void ShowHeroGroups();
+  void UpdateVehicleHealth();
   void UpdateTouchButtons();
   void UpdateBulletTime();
   void SetTextIfChanged(engine::Text* text, int value, int& last, std::string_view prefix);
@@ -168,6 +177,9 @@ class GamePanel : public engine::Behaviour {
   std::string shownMessageVehicle_;
   size_t shownGadgets_ = size_t(-1);
   bool wasInBulletTime_ = false;
+  bool crosshairShown_ = false;
+  const engine::GameObject* drivenObject_ = nullptr;
+  engine::Ref<Vehicle> driven_;
 };
 
 }  // namespace gorsan

@@ -1,7 +1,9 @@
 // The HUD's per-frame mirror of the hero, the mission and the cash. Texts and sprites change only
 // when what they show changed, so a steady frame builds no strings.
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Layers.h"
@@ -14,6 +16,7 @@
 #include "game/interface/InterfaceLinks.h"
 #include "game/interface/QTweenColor.h"
 #include "game/missions/MissionManager.h"
+#include "game/vehicles/Vehicle.h"
 #include "game/services/AudioManager.h"
 #include "game/data/Data.h"
 #include "game/data/GameData.h"
@@ -153,11 +156,9 @@ void GamePanel::UpdateCrosshair() {
   bool driving = hero && hero->vehicleData.isInVehicle;
   string_view base = driving ? (ArmedVehicle(hero->vehicleData.type) ? string_view("MiniGun") : string_view())
                              : WeaponCrosshair(currentWeapon);
-  if (base.empty()) {
-    Show(crosshair, false);
-    return;
-  }
-  Show(crosshair, true);
+  crosshairShown_ = !base.empty();
+  Show(crosshair, crosshairShown_);
+  if (!crosshairShown_) return;
   currentObjectUnderMouse = GameData::currentObjectUnderMouse;
   static const int units = engine::Layers::NameToLayer("Units");
   static const int enemies = engine::Layers::NameToLayer("Enemies");
@@ -317,19 +318,38 @@ void GamePanel::UpdateVehicle() {
     Show(vehicleEnter, false);
     Show(vehicleExit, true);
   }
-  bool onFoot = !inVehicle;
-  if (!wasInBulletTime_) {
-    Show(bulletTime, onFoot);
-    Show(health, onFoot);
-    Show(weapon, onFoot);
-    Show(gadgets, onFoot);
-  }
-  if (onFoot && hero->explosive && !(hero->explosive->explosiveData.ammo == 0 && !hero->explosive->explosiveData.unlimitedAmmo)) {
-    if (!wasInBulletTime_) Show(explosive, true);
-  } else {
-    Show(explosive, false);
-  }
+  ShowHeroGroups();
+  UpdateVehicleHealth();
   if (GameData::mobile) UpdateTouchButtons();
+}
+
+// Any kind of vehicle: its health against what it was built with.
+void GamePanel::UpdateVehicleHealth() {
+  Show(vehicleHealth, inVehicle);
+  if (!inVehicle) return;
+  const GameObject* object = Scripts::gorsan->vehicleData.vehicle.get();
+  if (object != drivenObject_) {
+    drivenObject_ = object;
+    driven_ = object ? object->GetComponent<Vehicle>() : nullptr;
+  }
+  const Vehicle* v = driven_.get();
+  if (!v) return;
+  float fraction = v->fullHealth > 0.0f ? std::clamp(v->vehicleData.health / v->fullHealth, 0.0f, 1.0f) : 1.0f;
+  SetBar(vehicleHealth, fraction, vehicleHealthScale);
+}
+
+// The hero's own panels follow him every frame: health, weapon and the bullet-time meter while on
+// foot (also in bullet time, when the fight needs them most), the explosive while he has some,
+// the gadgets on foot outside bullet time.
+void GamePanel::ShowHeroGroups() {
+  Gorsan* hero = Scripts::gorsan.get();
+  bool onFoot = !inVehicle;
+  Show(bulletTime, onFoot);
+  Show(health, onFoot);
+  Show(weapon, onFoot);
+  Show(gadgets, onFoot && !wasInBulletTime_);
+  const Explosive* e = hero ? hero->explosive.get() : nullptr;
+  Show(explosive, onFoot && e && (e->explosiveData.ammo != 0 || e->explosiveData.unlimitedAmmo));
 }
 
 void GamePanel::UpdateTouchButtons() {
@@ -355,16 +375,21 @@ void GamePanel::UpdateBulletTime() {
     StartWarningTween(bulletTimeTween.get(), bulletTimeTween ? bulletTimeTween->from : engine::Color::White());
     GamePanelObjectsSetActive(false);
     Show(player, true);
-    Show(bulletTime, true);
-    Show(gadgets, false);
     Show(killStreak, false);
+    ShowHeroGroups();
+    Show(crosshair, crosshairShown_);
   } else if (!hero->isInBulletTime && wasInBulletTime_) {
     wasInBulletTime_ = false;
     if (Scripts::audioManager) Scripts::audioManager->SetAllMusicVolume(Data::musicVolume);
     StopWarningTween(bulletTimeTween.get());
     GamePanelObjectsSetActive(true);
-    Show(gadgets, true);
-    Show(killStreak, true);
+    // Kills made in slow motion are announced now, with their count.
+    if (killStreakAmount > 0) {
+      if (killStreakText) killStreakText->text = "x" + std::to_string(killStreakAmount);
+      Show(killStreak, true);
+    }
+    ShowHeroGroups();
+    Show(crosshair, crosshairShown_);
   }
 }
 

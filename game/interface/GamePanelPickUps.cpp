@@ -102,7 +102,11 @@ void Restart(Tween* tween) {
 
 }  // namespace
 
-void GamePanel::PickUp(const std::string& pickUpName, int aScore) {
+void GamePanel::PickUp(const std::string& pickUpName, int aScore) { Notice(pickUpName, aScore, true); }
+
+void GamePanel::ShowScoreGain(int aScore) { Notice("Score", aScore, false); }
+
+void GamePanel::Notice(const std::string& pickUpName, int aScore, bool countScore) {
   std::string sound = "None";
   int value = 0;
   const DicDictionary* entry = nullptr;
@@ -139,7 +143,7 @@ void GamePanel::PickUp(const std::string& pickUpName, int aScore) {
     case Effect::Score:
       header.clear();
       description = "+" + std::to_string(aScore);
-      AddMissionScore(aScore);
+      if (countScore) AddMissionScore(aScore);
       ScoreAnimation();
       break;
     case Effect::Health: HealthAnimation(); break;

@@ -13,6 +13,8 @@ namespace gorsan {
 struct MissionLinks {
   // GamePanel.PickUp(name, value): the HUD's notice of a gain ("Score", a pick-up kind).
   static inline std::function<void(const std::string&, int)> hudPickUp;
+  // The HUD's "Score" notice for points the mission has already counted.
+  static inline std::function<void(int)> hudScoreGain;
   // The HUD counts a kill for the kill streak.
   static inline std::function<void()> killStreak;
   // MedalsManager.UpdateMedal(n, value); `onlyIfNotObtained` is handled by the medals.
@@ -32,6 +34,7 @@ struct MissionLinks {
 
   static void Reset() {
     hudPickUp = nullptr;
+    hudScoreGain = nullptr;
     killStreak = nullptr;
     updateMedal = nullptr;
     displayAchievement = nullptr;

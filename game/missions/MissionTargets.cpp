@@ -75,7 +75,7 @@ void MissionManager::MissionInput(bool state) {
 void MissionManager::ProcessTarget(const std::string& name, int score) {
   if (!missionInProgress) return;
   missionData.score += score;
-  if (MissionLinks::hudPickUp) MissionLinks::hudPickUp("Score", score);
+  if (MissionLinks::hudScoreGain) MissionLinks::hudScoreGain(score);
 
   if (Contains(name, "Enemy")) {
     if (GadgetManager::GadgetOwned("CashForKills")) GameData::cash += score;

@@ -156,6 +156,9 @@ void WireToInterface() {
   MissionLinks::hudPickUp = [](const std::string& name, int score) {
     if (GamePanel* hud = Hud()) hud->PickUp(name, score);
   };
+  MissionLinks::hudScoreGain = [](int score) {
+    if (GamePanel* hud = Hud()) hud->ShowScoreGain(score);
+  };
   MissionLinks::killStreak = [] {
     if (GamePanel* hud = Hud()) hud->AddKillStreakKill();
   };

@@ -24,6 +24,7 @@ using namespace engine;
 void Vehicle::Initialize(const VehicleData& aVehicleData, CONTROLLER aController, const SpawnData& aSpawnData) {
   SceneObjectExtensions::SetLayerRecursively(gameObject(), VehicleManager::VehicleLayer());
   vehicleData = aVehicleData;
+  fullHealth = aVehicleData.health;
   vehicleInUseData = VehicleInUseData();
   GameObject* body = GenericFunctionsScript::FindChildSimple(gameObject(), vehicleData.prefab);
   vehicle = body;

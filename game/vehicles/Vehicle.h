@@ -27,6 +27,7 @@ class Vehicle : public engine::Behaviour, public DamageReceiver {
   engine::Ref<VehicleInputController> controller;
   VehicleInUseData vehicleInUseData;
   VehicleData vehicleData;
+  float fullHealth = 0.0f;  // the record's health at creation, for health bars
   engine::Ref<engine::Rigidbody> rigidBody;
   engine::Vector3 speed{0.0f};
   engine::Ref<engine::GameObject> vehicle;       // the body: the child named after the prefab

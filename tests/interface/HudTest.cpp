@@ -2,15 +2,22 @@
 // per-frame mirror.
 #include <vector>
 
+#include "engine/input/Input.h"
+#include "engine/input/VirtualInput.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/characters/Gorsan.h"
 #include "game/data/Data.h"
 #include "game/data/GameData.h"
+#include "game/data/GenericFunctionsScript.h"
 #include "game/data/Scripts.h"
 #include "engine/core/Layers.h"
 #include "game/missions/MissionManager.h"
 #include "game/services/QLocalization.h"
+#include "game/characters/GorsanLinks.h"
+#include "game/vehicles/Vehicle.h"
+#include "game/vehicles/VehicleManager.h"
 #include "tests/interface/InterfaceFixture.h"
 
 namespace interface_test {
@@ -183,11 +190,20 @@ TEST_F(Hud, CashPickUpsPayDoubleWithTheShopItem) {
   EXPECT_NE(description.find(" $ " + std::to_string(2 * Value("CashBig"))), std::string::npos) << description;
 }
 
-TEST_F(Hud, AScoreNoticeAddsItsScore) {
+// A kill's points are counted once, by the mission; the HUD's notice only shows them. A notice
+// asked for directly (the score cheat) still adds its points.
+TEST_F(Hud, AKillsScoreIsCountedOnceAndShownAsANotice) {
   hud->GamePanelObjectsSetActive(true);
+  MissionManager::missionInProgress = true;
   MissionManager::missionData.score = 10;
-  hud->PickUp("Score", 150);
+  MissionManager::ProcessTarget("EnemySuit", 150);
   EXPECT_EQ(MissionManager::missionData.score, 160);
+  std::vector<GameObject*> shown;
+  GameObject::FindGameObjectsWithTag("PickUpDynamic", shown);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown.back()->transform()->Find("Description")->gameObject()->GetComponent<Text>()->text, "+150");
+  hud->PickUp("Score", 1000);
+  EXPECT_EQ(MissionManager::missionData.score, 1160);
 }
 
 TEST_F(Hud, TheMirrorShowsScoreCashTargetsAndTime) {
@@ -219,6 +235,190 @@ TEST_F(Hud, TheCrosshairFollowsTheWeaponAndTurnsOverEnemies) {
   hud->UpdateHud();
   EXPECT_EQ(hud->crosshairImage->sprite->name, "Crosshairs/SubMachineGunOn");
   GameData::currentObjectUnderMouse = nullptr;
+}
+
+// A fight as the HUD sees it, frame by frame: bullet time thins the HUD to the hero's own panels
+// (portrait, health, weapon, explosive, meter) and everything comes back when it ends, also
+// with kills, notices, a vehicle ride and low health on the way.
+TEST_F(Hud, BulletTimeKeepsTheHerosPanelsAndEverythingComesBackAfterIt) {
+  hud->GamePanelObjectsSetActive(true);
+  hero->currentWeapon = WEAPONS::DesertEagle;
+  auto visible = [&](const GamePanel::Object& o) { return o && o->activeInHierarchy(); };
+  struct Group {
+    const char* name;
+    const GamePanel::Object& object;
+    bool inBulletTime;
+  };
+  const Group groups[] = {
+      {"player", hud->player, true},   {"health", hud->health, true},  {"weapon", hud->weapon, true},
+      {"bulletTime", hud->bulletTime, true}, {"crosshair", hud->crosshair, true},
+      {"score", hud->score, false},    {"cash", hud->cash, false},     {"target", hud->target, false},
+      {"time", hud->time, false},      {"pickUps", hud->pickUps, false},
+  };
+  auto expectHud = [&](bool bulletTime, const char* when) {
+    for (const Group& g : groups)
+      EXPECT_EQ(visible(g.object), !bulletTime || g.inBulletTime) << g.name << " " << when;
+  };
+  hud->UpdateHud();
+  expectHud(false, "before");
+
+  hero->isInBulletTime = true;
+  for (int frame = 0; frame < 5; ++frame) {
+    hud->UpdateHud();
+    if (frame == 1) hud->AddKillStreakKill();
+    if (frame == 2) hud->PickUp("HealthSmall");
+    if (frame == 3) hero->characterData->health = 20;
+    expectHud(true, "in bullet time");
+  }
+  hero->isInBulletTime = false;
+  hud->UpdateHud();
+  expectHud(false, "after bullet time");
+  EXPECT_TRUE(visible(hud->killStreak)) << "the slow-motion kill is announced now";
+  EXPECT_EQ(hud->killStreakText->text, "x1");
+  hud->UpdateHud();
+  expectHud(false, "a frame later");
+
+  // Into a car straight out of bullet time: the hero's panels go, the mission's stay.
+  hero->isInBulletTime = true;
+  hud->UpdateHud();
+  hero->isInBulletTime = false;
+  hero->vehicleData.isInVehicle = true;
+  hero->vehicleData.type = "Car";
+  hud->UpdateHud();
+  EXPECT_FALSE(visible(hud->health));
+  EXPECT_FALSE(visible(hud->weapon));
+  EXPECT_FALSE(visible(hud->crosshair)) << "cars carry no gun";
+  EXPECT_TRUE(visible(hud->score));
+  EXPECT_TRUE(visible(hud->time));
+  hero->vehicleData.isInVehicle = false;
+  hud->UpdateHud();
+  expectHud(false, "out of the car");
+}
+
+// In a vehicle of any kind the HUD shows its health where the hero's was, its portrait, and the
+// minigun crosshair and help line only for the armed kinds.
+TEST_F(Hud, DrivingShowsTheVehiclesHealthAndItsKindsCrosshair) {
+  struct Case {
+    const char* vehicle;
+    const char* crosshair;  // empty: none
+  };
+  const Case cases[] = {{"TrafficSportsCar", ""}, {"Turret", "Crosshairs/MiniGunOff"}, {"MissileTurret", "Crosshairs/MiniGunOff"}};
+  hud->GamePanelObjectsSetActive(true);
+  float x = 4.0f;
+  for (const Case& c : cases) {
+    SpawnData at;
+    at.position = {x += 6.0f, 0.0f, 0.0f};
+    Vehicle* v = VehicleManager::AddVehicle(c.vehicle, VEHICLE_CONTROLLER::Empty, at);
+    ASSERT_NE(v, nullptr) << c.vehicle;
+    v->SetVehicleActive(true);
+    hero->vehicleData.vehicle = v->gameObject();
+    hero->vehicleData.name = c.vehicle;
+    hero->vehicleData.type = GorsanLinks::vehicleType(v->gameObject());
+    hero->vehicleData.isInVehicle = GorsanLinks::enterVehicle(v->gameObject(), hero->gameObject());
+    ASSERT_TRUE(hero->vehicleData.isInVehicle) << c.vehicle;
+    hud->UpdateHud();
+    EXPECT_TRUE(hud->vehicleHealth->activeInHierarchy()) << c.vehicle;
+    EXPECT_FALSE(hud->health->activeInHierarchy()) << c.vehicle;
+    EXPECT_FLOAT_EQ(hud->vehicleHealthScale.x, 1.0f) << c.vehicle;
+    v->vehicleData.health = v->fullHealth * 0.25f;
+    hud->UpdateHud();
+    EXPECT_FLOAT_EQ(hud->vehicleHealthScale.x, 0.25f) << c.vehicle;
+    std::string portrait = std::string(c.vehicle).find("Traffic") == 0 ? "Traffic" : c.vehicle;
+    EXPECT_EQ(hud->playerIcon->sprite->name, "Targets/" + portrait);
+    EXPECT_EQ(hud->crosshair->activeSelf(), *c.crosshair != 0) << c.vehicle;
+    if (*c.crosshair) {
+      EXPECT_EQ(hud->crosshairImage->sprite->name, c.crosshair);
+      std::string header = gorsan::QLocalization::Get(hero->vehicleData.type + "HeaderText");
+      EXPECT_EQ(hud->messageText->text.rfind(header, 0), 0u) << hud->messageText->text;
+    }
+    v->ExitVehicle();
+    hero->gameObject()->SetActive(true);
+    hero->vehicleData.isInVehicle = false;
+    hud->UpdateHud();
+    EXPECT_FALSE(hud->vehicleHealth->activeInHierarchy()) << c.vehicle;
+    EXPECT_TRUE(hud->health->activeInHierarchy()) << c.vehicle;
+  }
+}
+
+// On a phone, fingers on the HUD: a touch button holds its virtual button from the finger going
+// down until it lifts or slides off, while another finger works a joystick.
+class HudOnPhone : public Hud {
+ protected:
+  void SetUp() override {
+    GameData::mobile = true;
+    Hud::SetUp();
+    hud->GamePanelObjectsSetActive(true);
+    Step(1);
+  }
+  void TearDown() override { GameData::mobile = false; }
+  static Vector2 Centre(const GamePanel::Object& o) { return o->GetComponent<RectTransform>()->screenRect().center(); }
+  void Touch(InputEvent::Type type, int finger, Vector2 at) {
+    InputEvent e;
+    e.type = type;
+    e.finger = finger;
+    e.position = at;
+    input.Queue(e);
+    Step(1);
+  }
+};
+
+TEST_F(HudOnPhone, ATouchButtonHoldsItsInputUntilTheFingerLiftsOrSlidesOff) {
+  struct Case {
+    const char* button;
+    const char* virtualButton;
+  };
+  // The buttons a hero on foot has: the weapon and explosive panels fire.
+  const Case cases[] = {{"Weapon", "Fire1"}, {"Explosive", "Fire2"}, {"JumpButton", "Jump"}, {"GorsanTimeButton", "GorsanTime"}};
+  for (const Case& c : cases) {
+    GameObject* button = GenericFunctionsScript::FindChild(hud->gameObject(), c.button);
+    ASSERT_NE(button, nullptr) << c.button;
+    ASSERT_TRUE(button->activeInHierarchy()) << c.button;
+    Vector2 at = button->GetComponent<RectTransform>()->screenRect().center();
+    Touch(InputEvent::Type::TouchDown, 1, at);
+    EXPECT_TRUE(VirtualInput::GetButton(c.virtualButton)) << c.button << " down";
+    Touch(InputEvent::Type::TouchMove, 1, at + Vector2(2, 2));
+    Step(5);
+    EXPECT_TRUE(VirtualInput::GetButton(c.virtualButton)) << c.button << " held";
+    Touch(InputEvent::Type::TouchUp, 1, at + Vector2(2, 2));
+    EXPECT_FALSE(VirtualInput::GetButton(c.virtualButton)) << c.button << " lifted";
+
+    Touch(InputEvent::Type::TouchDown, 2, at);
+    EXPECT_TRUE(VirtualInput::GetButton(c.virtualButton)) << c.button << " down again";
+    Touch(InputEvent::Type::TouchMove, 2, {640, 400});
+    EXPECT_FALSE(VirtualInput::GetButton(c.virtualButton)) << c.button << " slid off";
+    Touch(InputEvent::Type::TouchUp, 2, {640, 400});
+  }
+}
+
+// Getting into a car hides the fire panel under the finger: the fire must not stay held.
+TEST_F(HudOnPhone, AButtonHiddenUnderTheFingerLetsGo) {
+  Vector2 at = Centre(hud->weapon);
+  Touch(InputEvent::Type::TouchDown, 1, at);
+  ASSERT_TRUE(VirtualInput::GetButton("Fire1"));
+  hero->vehicleData.isInVehicle = true;
+  hero->vehicleData.type = "Car";
+  Step(1);
+  EXPECT_FALSE(hud->weapon->activeInHierarchy());
+  EXPECT_FALSE(VirtualInput::GetButton("Fire1"));
+  Touch(InputEvent::Type::TouchUp, 1, at);
+  hero->vehicleData.isInVehicle = false;
+}
+
+TEST_F(HudOnPhone, AJoystickAndAFireButtonWorkTogether) {
+  ASSERT_TRUE(hud->joystickLeft->activeInHierarchy());
+  Vector2 stick = Centre(hud->joystickLeft);
+  Vector2 fire = Centre(hud->weapon);
+  Touch(InputEvent::Type::TouchDown, 0, stick);
+  Touch(InputEvent::Type::TouchDown, 1, fire);
+  for (int i = 1; i <= 10; ++i) Touch(InputEvent::Type::TouchMove, 0, stick + Vector2(float(i) * 15.0f, 0));
+  EXPECT_GT(Input::GetAxis("Horizontal"), 0.5f);
+  EXPECT_TRUE(VirtualInput::GetButton("Fire1"));
+  Touch(InputEvent::Type::TouchUp, 1, fire);
+  EXPECT_FALSE(VirtualInput::GetButton("Fire1"));
+  EXPECT_GT(Input::GetAxis("Horizontal"), 0.5f) << "the other finger still holds the stick";
+  Touch(InputEvent::Type::TouchUp, 0, stick + Vector2(150, 0));
+  Step(30);
+  EXPECT_NEAR(Input::GetAxis("Horizontal"), 0.0f, 0.05f);
 }
 
 class HudIntro : public InterfaceFixture {};

@@ -15,11 +15,12 @@ run() {
 
 case $case_name in
 death-and-retry)
-  run --seconds 75 --input "$scripts/death-and-retry.txt"
+  run --seconds 100 --input "$scripts/death-and-retry.txt"
   in_order "$work/run.log" "[InterfaceScript] Scene is : Menu" "[InterfaceScript] StartMenu called." \
     "[InterfaceScript] OnButton received: PlayButton" "[InterfaceScript] EndMenu called." \
     "[InterfaceScript] StartGame called. Mission: 1" "[GamePanel] GamePanelSequence started." \
     "[MissionManager] StartMission()" "[GamePanel] GamePanelSequence ended." \
+    "[MissionManager] ProcessTarget(EnemySuit" \
     "[LevelScript] Game paused" "[LevelScript] Game unpaused" "[Gorsan] Kill()" \
     "[MissionManager] FailMission()" "[InterfaceScript] GameOver called." "GameOverPanelSequence started" \
     "[AdvertisingSample] ShowInterstitial called" "GameOverPanelSequence ended" \

@@ -52,7 +52,7 @@ TEST_F(MissionTargetTest, TargetsCompleteOnTheLastMatchingKill) {
 
 TEST_F(MissionTargetTest, OutsideARunningMissionAKillChangesNothing) {
   int notices = 0;
-  MissionLinks::hudPickUp = [&](const std::string&, int) { ++notices; };
+  MissionLinks::hudScoreGain = [&](int) { ++notices; };
   Run("Enemy", 1);
   MissionManager::missionInProgress = false;  // before the get-ready sequence ends
   MissionManager::ProcessTarget("EnemySuit", 100);
