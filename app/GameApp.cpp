@@ -30,6 +30,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/SettingsStore.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/SpriteShapes.h"
 #include "engine/ui/UIModule.h"
 #include "engine/world/WorldSetup.h"
 #include "game/data/DataTypes.h"
@@ -168,6 +169,8 @@ bool GameApp::Start(std::string& error) {
   rc.height = options_.height;
   rc.fullscreen = options_.fullscreen;
   rc.headless = options_.headless;
+  // A tall screen gets icons drawn twice as fine (the interface scales up with the height).
+  SetShapeSpriteDetail(options_.height >= 1440 ? 2 : 1);
   // Pictures of a headless run: only their frames are drawn, so a long run stays fast.
   rc.drawOnlyScreenshotFrames = options_.headless;
   // Headless means no devices at all: no window and no sound card.

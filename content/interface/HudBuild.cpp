@@ -18,6 +18,7 @@
 #include "game/interface/QTweenColor.h"
 #include "game/interface/QTweenPosition.h"
 #include "game/interface/TouchButtonPointer.h"
+#include "game/ads/AdsOverlay.h"
 #include "game/data/GameData.h"
 
 using namespace engine;
@@ -119,8 +120,8 @@ GameObject* TouchButton(GameObject* parent, const char* name, const char* icon, 
   return go;
 }
 
-GameObject* Joystick(GameObject* parent, const char* name, const char* horizontal, const char* vertical, float x) {
-  GameObject* base = Node(parent, name, {x < 0 ? 1.0f : 0.0f, 0}, {x, 170}, {220, 220});
+GameObject* Joystick(GameObject* parent, const char* name, const char* horizontal, const char* vertical, Vector2 pos) {
+  GameObject* base = Node(parent, name, {pos.x < 0 ? 1.0f : 0.0f, 0}, pos, {220, 220});
   Picture(base, {1, 1, 1, 0.25f}, "Icons/JoystickBase");
   GameObject* knob = Node(base, "Knob", {0.5f, 0.5f}, {0, 0}, {100, 100});
   Image* img = knob->AddComponent<Image>();
@@ -137,6 +138,12 @@ GameObject* Joystick(GameObject* parent, const char* name, const char* horizonta
 GameObject* BuildHud(GameObject* root, gorsan::InterfaceScript* ui) {
   World& world = *root->world();
   GameObject* panel = Screen(root, "GamePanel");
+  // Phones carry the advert banner across the top for the whole scene: the HUD starts below it.
+  if (GameData::mobile) {
+    auto* rt = panel->GetComponent<RectTransform>();
+    rt->sizeDelta = {0, -AdsOverlay::kBannerHeight};
+    rt->anchoredPosition = {0, -AdsOverlay::kBannerHeight * 0.5f};
+  }
   auto* hud = panel->AddComponent<gorsan::GamePanel>();
   ui->gamePanelScript = hud;
 
@@ -145,7 +152,9 @@ GameObject* BuildHud(GameObject* root, gorsan::InterfaceScript* ui) {
   Picture(hit, Color::White(), "Interface/Hit3");
   hud->hit = hit;
 
-  GameObject* crosshair = Node(panel, "Crosshair", {0.5f, 0.5f}, {0, 0}, {56, 56});
+  // At the screen's centre, where shots go, also when the phone's banner shortens the panel.
+  const float screenCentre = GameData::mobile ? AdsOverlay::kBannerHeight * 0.5f : 0.0f;
+  GameObject* crosshair = Node(panel, "Crosshair", {0.5f, 0.5f}, {0, screenCentre}, {56, 56});
   Picture(crosshair, Color::White(), "Crosshairs/DefaultOff");
   Pop(crosshair, 1.6f);
   auto* flash = crosshair->AddComponent<QTweenAlpha>();
@@ -230,7 +239,10 @@ GameObject* BuildHud(GameObject* root, gorsan::InterfaceScript* ui) {
   hud->explosive = explosive;
 
   // Bottom left: gadget icons, and the controls hint.
-  GameObject* gadgets = Node(panel, "Gadgets", {0, 0}, {150, 50}, {260, 64});
+  // On phones the left stick owns the bottom-left corner, so the gadgets sit under the bars.
+  const bool phone = GameData::mobile;
+  GameObject* gadgets = phone ? Node(panel, "Gadgets", {0, 1}, {150, -140}, {260, 64})
+                              : Node(panel, "Gadgets", {0, 0}, {150, 50}, {260, 64});
   const char* names[] = {"TimeFreeze", "Pigeon", "Magnet", "CashForKills", "RapidFire"};
   for (int i = 0; i < 5; ++i) {
     std::string sprite = std::string("Icons/") + names[i];
@@ -245,7 +257,8 @@ GameObject* BuildHud(GameObject* root, gorsan::InterfaceScript* ui) {
   hud->controls = controls;
 
   // The vehicle hint and its help message, bottom centre.
-  GameObject* vehicle = Node(panel, "Vehicle", {0.5f, 0}, {0, 150}, {340, 52});
+  // On phones the prompt is tapped, above the sticks' reach.
+  GameObject* vehicle = Node(panel, "Vehicle", {0.5f, 0}, {0, phone ? 300.0f : 150.0f}, {340, 52});
   GameObject* enter = Plate(vehicle, "VehicleEnter", {0.5f, 0.5f}, {0, 0}, {340, 52});
   Picture(Node(enter, "Key", {0, 0.5f}, {30, 0}, {38, 38}), Color::White(), "Icons/Key");
   Words(Node(enter, "Text", {0.5f, 0.5f}, {20, 0}, {280, 46}), T("EnterVehicleText"), 24);
@@ -286,25 +299,29 @@ GameObject* BuildHud(GameObject* root, gorsan::InterfaceScript* ui) {
   ProgressRows(progress, 540, 54);
   hud->progress = progress;
 
-  // Touch controls, for phones. On foot the weapon and explosive panels are the fire buttons.
+  // Touch controls, for phones. On foot the weapon and explosive panels are the fire buttons, and
+  // the vehicle prompt is tapped.
   if (GameData::mobile) {
-    for (GameObject* fire : {weapon, explosive}) {
-      Image* plate = fire->GetComponent<Image>();
+    for (GameObject* tapped : {weapon, explosive, enter, exit}) {
+      Image* plate = tapped->GetComponent<Image>();
       plate->raycastTarget = true;
-      fire->AddComponent<Button>()->targetGraphic = plate;
-      fire->AddComponent<TouchButtonPointer>();
+      tapped->AddComponent<Button>()->targetGraphic = plate;
     }
+    for (GameObject* fire : {weapon, explosive}) fire->AddComponent<TouchButtonPointer>();
     GameObject* buttons = Stretch(panel, "MobileButtons");
     hud->mobileButtons = buttons;
-    hud->joystickLeft = Joystick(buttons, "JoystickLeft", "Horizontal", "Vertical", 170);
-    hud->joystickRight = Joystick(buttons, "JoystickRight", "Mouse X", "Mouse Y", -170);
-    hud->jumpButton = TouchButton(buttons, "JumpButton", "Icons/Jump", {1, 0}, {-330, 90});
-    hud->crouchButton = TouchButton(buttons, "CrouchButton", "Icons/Back", {1, 0}, {-330, 230}, 96);
-    hud->primaryFireButton = TouchButton(buttons, "PrimaryFireButton", "Icons/Fire", {1, 0}, {-90, 330});
-    hud->secondaryFireButton = TouchButton(buttons, "SecondaryFireButton", "Icons/Grenade", {1, 0}, {-220, 380}, 96);
-    hud->driftButton = TouchButton(buttons, "DriftButton", "Icons/Vehicle", {1, 0}, {-330, 90});
-    hud->gorsanTimeButton = TouchButton(buttons, "GorsanTimeButton", "Icons/Clock", {1, 0}, {-450, 90}, 96);
-    hud->cycleWeaponButton = TouchButton(buttons, "CycleWeaponButton", "Icons/Plus", {1, 0}, {-300, 62}, 80);
+    // The right thumb's cluster: the weapon and explosive panels fire on foot, the fire buttons
+    // take their place in a vehicle; jump and drift, never shown together, share a place; none
+    // overlaps another or the right stick.
+    hud->joystickLeft = Joystick(buttons, "JoystickLeft", "Horizontal", "Vertical", {170, 170});
+    hud->joystickRight = Joystick(buttons, "JoystickRight", "Mouse X", "Mouse Y", {-480, 140});
+    hud->primaryFireButton = TouchButton(buttons, "PrimaryFireButton", "Icons/Fire", {1, 0}, {-110, 100}, 130);
+    hud->secondaryFireButton = TouchButton(buttons, "SecondaryFireButton", "Icons/Grenade", {1, 0}, {-110, 240}, 100);
+    hud->jumpButton = TouchButton(buttons, "JumpButton", "Icons/Jump", {1, 0}, {-260, 240}, 110);
+    hud->driftButton = TouchButton(buttons, "DriftButton", "Icons/Vehicle", {1, 0}, {-260, 240}, 110);
+    hud->gorsanTimeButton = TouchButton(buttons, "GorsanTimeButton", "Icons/Clock", {1, 0}, {-260, 370}, 96);
+    hud->crouchButton = TouchButton(buttons, "CrouchButton", "Icons/Back", {1, 0}, {-390, 370}, 96);
+    hud->cycleWeaponButton = TouchButton(buttons, "CycleWeaponButton", "Icons/Plus", {1, 0}, {-245, 147}, 70);
     hud->pauseButton = TouchButton(buttons, "PauseButton", "Icons/Pause", {0.5f, 1}, {0, -110}, 72);
     hud->touchInputRig = Stretch(buttons, "TouchInputRig");
   }

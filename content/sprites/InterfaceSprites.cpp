@@ -75,7 +75,13 @@ const std::vector<std::pair<std::string, std::vector<ShapeStroke>>>& Recipes() {
 void RegisterInterfaceSprites() {
   for (const auto& [name, strokes] : Recipes()) {
     const auto* s = &strokes;
-    Sprites::RegisterRecipe(name, [s](const std::string& n) { return MakeShapeSprite(n, 128, *s); });
+    // Plates and bars of any length keep round corners.
+    const float border = name == "Icons/Panel" ? 0.25f : 0.0f;
+    Sprites::RegisterRecipe(name, [s, border](const std::string& n) {
+      SpritePtr sprite = MakeShapeSprite(n, 128, *s);
+      sprite->border = border;
+      return sprite;
+    });
   }
   Sprites::RegisterAtlas("Icons", [](const std::string& n) {
     auto atlas = std::make_shared<SpriteAtlas>();

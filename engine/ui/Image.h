@@ -21,6 +21,9 @@ class Image final : public Graphic {
 
  protected:
   void BuildQuads(const Rect& screenRect, std::vector<Quad2D>& out) const override;
+
+ private:
+  static void AddSliced(const Quad2D& whole, const Rect& uv, float border, std::vector<Quad2D>& out);
 };
 
 }  // namespace engine

@@ -18,6 +18,9 @@ struct Sprite {
   TexturePtr texture;
   Rect uv{0, 0, 1, 1};      // normalised, v from the top
   Vector2 size{0, 0};       // native size in pixels
+  // A plate's rounded edge: this fraction (0 to 0.5) of each side is not stretched. An image of
+  // it keeps square corners as wide as this fraction of its shorter side and stretches the rest.
+  float border = 0.0f;
 };
 using SpritePtr = std::shared_ptr<Sprite>;
 

@@ -142,8 +142,16 @@ bool PlaceOnPage(const Texture& icon, Sprite& sprite) {
 
 }  // namespace
 
+namespace {
+int gDetail = 1;
+}
+
+void SetShapeSpriteDetail(int times) { gDetail = std::clamp(times, 1, 4); }
+int ShapeSpriteDetail() { return gDetail; }
+
 SpritePtr MakeShapeSprite(const std::string& name, int pixels, const std::vector<ShapeStroke>& strokes) {
-  pixels = std::max(4, pixels);
+  const int logical = std::max(4, pixels);
+  pixels = logical * gDetail;
   auto tex = std::make_shared<Texture>(pixels, pixels, name);
   tex->Fill(Color::Clear());
   tex->wrap = Texture::Wrap::Clamp;
@@ -163,7 +171,7 @@ SpritePtr MakeShapeSprite(const std::string& name, int pixels, const std::vector
   }
   auto sprite = std::make_shared<Sprite>();
   sprite->name = name;
-  sprite->size = {float(pixels), float(pixels)};
+  sprite->size = {float(logical), float(logical)};
   if (!PlaceOnPage(*tex, *sprite)) {
     tex->MarkChanged();
     sprite->texture = tex;

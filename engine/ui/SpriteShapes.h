@@ -24,4 +24,9 @@ struct ShapeStroke {
 // (its uv picks its cell).
 SpritePtr MakeShapeSprite(const std::string& name, int pixels, const std::vector<ShapeStroke>& strokes);
 
+// Icons are drawn this many times finer than asked (1 to 4), so a big screen shows them sharp;
+// their native size stays as asked. Set before the first icon is made.
+void SetShapeSpriteDetail(int times);
+int ShapeSpriteDetail();
+
 }  // namespace engine

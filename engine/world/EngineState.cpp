@@ -16,6 +16,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/SettingsStore.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteShapes.h"
 
 namespace engine {
 
@@ -33,6 +34,7 @@ void ResetEngineState(uint64_t seed) {
   Screen::Reset();
   AudioListener::volume = 1.0f;
   Sprites::Reset();
+  SetShapeSpriteDetail(1);
   Resources::Reset();
   SettingsStore::Unload();
 }

@@ -106,7 +106,7 @@ void AdsOverlay::Build() {
   cardGo->SetActive(false);
   card = cardGo;
 
-  GameObject* strip = Node(canvasGo, "AdBanner", {0, 1}, {1, 1}, {0, -30}, {0, 60});
+  GameObject* strip = Node(canvasGo, "AdBanner", {0, 1}, {1, 1}, {0, -kBannerHeight * 0.5f}, {0, kBannerHeight});
   Fill(strip, {0.08f, 0.1f, 0.16f, 0.9f});
   Label(Node(strip, "Label", {0, 0}, {1, 1}), QLocalization::Get("AdBannerText"), 24, {1.0f, 0.82f, 0.25f, 1});
   strip->SetActive(false);

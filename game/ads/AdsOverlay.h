@@ -17,6 +17,8 @@ class AdsOverlay : public engine::Behaviour {
   GORSAN_CLONEABLE(AdsOverlay)
  public:
   static constexpr float kCloseCountdown = 3.0f;
+  // The banner strip across the top, in canvas units (the phone HUD starts below it).
+  static constexpr float kBannerHeight = 60.0f;
 
   engine::Ref<engine::GameObject> card;
   engine::Ref<engine::GameObject> banner;

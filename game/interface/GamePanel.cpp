@@ -207,7 +207,8 @@ void GamePanel::HealthAnimation() {
 void GamePanel::UpdateJoystickSet(JoystickSets aSet) {
   switch (aSet) {
     case JoystickSets::Normal:
-      SetJoystick(Joysticks::Left, false);
+      // The left stick walks the hero (there is no other touch rig), so on foot both show.
+      SetJoystick(Joysticks::Left, true);
       SetJoystick(Joysticks::Right, true);
       SetJoystickLayout(JoystickLayout::Normal);
       break;

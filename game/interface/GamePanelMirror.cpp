@@ -374,6 +374,11 @@ void GamePanel::UpdateBulletTime() {
     if (Scripts::audioManager) Scripts::audioManager->SetAllMusicVolume(0.1f);
     StartWarningTween(bulletTimeTween.get(), bulletTimeTween ? bulletTimeTween->from : engine::Color::White());
     GamePanelObjectsSetActive(false);
+    // The sticks stay: slow motion is for aiming.
+    if (GameData::mobile) {
+      SetJoystick(Joysticks::Left, true);
+      SetJoystick(Joysticks::Right, true);
+    }
     Show(player, true);
     Show(killStreak, false);
     ShowHeroGroups();

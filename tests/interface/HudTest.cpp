@@ -4,6 +4,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/VirtualInput.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -419,6 +421,61 @@ TEST_F(HudOnPhone, AJoystickAndAFireButtonWorkTogether) {
   Touch(InputEvent::Type::TouchUp, 0, stick + Vector2(150, 0));
   Step(30);
   EXPECT_NEAR(Input::GetAxis("Horizontal"), 0.0f, 0.05f);
+}
+
+// Every touch control shown at once in each situation (on foot next to a car, and in each kind of
+// vehicle, with both sticks up) lies on the screen and clear of every other, on a 16:9 screen
+// and on a long phone.
+TEST_F(HudOnPhone, TouchControlsNeverOverlapOnAnyScreen) {
+  struct Situation {
+    bool inVehicle;
+    const char* type;
+  };
+  const Situation situations[] = {{false, ""}, {true, "Car"}, {true, "Turret"}, {true, "MammothTank"},
+                                  {true, "Helicopter"}, {true, "Apache"}};
+  const Vector2 screens[] = {{1280, 720}, {2400, 1080}, {3840, 2160}};
+  std::vector<Button*> buttons;
+  for (Vector2 screen : screens) {
+    Canvas::SetScreenSize(int(screen.x), int(screen.y));
+    for (const Situation& at : situations) {
+      hero->vehicleData.isInVehicle = false;  // every ride starts on foot
+      hud->UpdateHud();
+      hero->vehicleData.isInVehicle = at.inVehicle;
+      hero->vehicleData.canEnterVehicle = !at.inVehicle;
+      hero->vehicleData.type = at.type;
+      hud->UpdateHud();
+      hud->SetJoystick(Joysticks::Left, true);
+      hud->SetJoystick(Joysticks::Right, true);
+      std::vector<GameObject*> controls = {hud->joystickLeft.get(), hud->joystickRight.get()};
+      buttons.clear();
+      hud->gameObject()->GetComponentsInChildren(buttons);
+      for (Button* b : buttons)
+        if (b->gameObject()->activeInHierarchy()) controls.push_back(b->gameObject());
+      for (size_t i = 0; i < controls.size(); ++i) {
+        Rect a = controls[i]->GetComponent<RectTransform>()->screenRect();
+        EXPECT_TRUE(a.xMin() >= 0 && a.yMin() >= 0 && a.xMax() <= screen.x && a.yMax() <= screen.y)
+            << controls[i]->name << " off a " << screen.x << "x" << screen.y << " screen (" << at.type << ")";
+        for (size_t j = i + 1; j < controls.size(); ++j) {
+          Rect b = controls[j]->GetComponent<RectTransform>()->screenRect();
+          bool overlap = a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+          EXPECT_FALSE(overlap) << controls[i]->name << " and " << controls[j]->name << " on " << screen.x << "x"
+                                << screen.y << " (" << (at.inVehicle ? at.type : "on foot") << ")";
+        }
+      }
+    }
+  }
+  Canvas::SetScreenSize(1280, 720);
+  hero->vehicleData.isInVehicle = false;
+}
+
+// Leaving a car brings the walking stick back.
+TEST_F(HudOnPhone, BothSticksShowOnFootAfterACar) {
+  hud->UpdateJoystickSet(JoystickSets::Car);
+  EXPECT_TRUE(hud->joystickLeft->activeSelf());
+  EXPECT_FALSE(hud->joystickRight->activeSelf());
+  hud->UpdateJoystickSet(JoystickSets::Normal);
+  EXPECT_TRUE(hud->joystickLeft->activeSelf());
+  EXPECT_TRUE(hud->joystickRight->activeSelf());
 }
 
 class HudIntro : public InterfaceFixture {};
