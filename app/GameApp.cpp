@@ -179,6 +179,8 @@ bool GameApp::Start(std::string& error) {
   if (m.script) m.modules.input->SetScript(m.script.get());
   if (m.recorder) m.modules.input->SetRecorder(m.recorder.get());
   for (const Screenshot& shot : options_.screenshots) m.modules.render->RequestScreenshot(shot.frame, shot.path);
+  // A screenshot gives a headless run a picture to draw, and the interface belongs in it.
+  if (m.modules.ui) m.modules.ui->SetListShown(m.modules.render->isGL());
   m.width = options_.width;
   m.height = options_.height;
   content::RegisterGameContent(*m.world);
