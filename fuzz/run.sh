@@ -25,7 +25,7 @@ b1=$!
 clang++ "${flags[@]}" -DGORSAN_GLOBALS_PATH="\"$root/content/data/Globals.txt\"" "$here/FuzzSaveLoader.cpp" \
   "${datatext[@]}" "${log[@]}" "$root/game/data/SavedKeys.cpp" "$root/game/missions/SavedMissionProgress.cpp" \
   "$root/engine/core/FileRead.cpp" "$root/engine/resources/SettingsStore.cpp" \
-  "$root/engine/resources/FolderLock.cpp" "$root/engine/resources/KeptCopies.cpp" \
+  "$root/engine/resources/FolderLock.cpp" "$root/engine/resources/KeptCopies.cpp" "$root/engine/core/UserFolders.cpp" \
   "$root/engine/input/InputMap.cpp" "$root/engine/input/KeyCode.cpp" "$root/engine/input/InputEvent.cpp" \
   -o "$out/fuzz_save" &
 b2=$!
