@@ -4,13 +4,16 @@
 #   save        the store, the "Save" text, mission progress and saved bindings (SECONDS_EACH)
 #   texts       language tables and input scripts          (SECONDS_EACH)
 #   fuzz/run.sh [SECONDS [SECONDS_EACH]]   (SECONDS_EACH default 10; FUZZ_BUILD_DIR overrides the
-#                                           build folder)
+#                                           build folder; FUZZ_SEED the mutation seed)
+# The seed is fixed by default so a run from a clean folder walks the same inputs every time: a
+# test run fails on the code, never on the luck of the draw. Hunt with other seeds by hand.
 # Exits non-zero when a fuzzer finds a crash, a sanitizer report, a failed property or a hang.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(dirname "$here")
 seconds=${1:-30}
 each=${2:-10}
+seed=${FUZZ_SEED:-1}
 out=${FUZZ_BUILD_DIR:-$root/build-fuzz}
 mkdir -p "$out/artifacts"
 
@@ -42,7 +45,7 @@ run() {
   shift 3
   mkdir -p "$out/corpus-$name"
   echo "== fuzz_$name for ${time}s"
-  "$out/fuzz_$name" -max_total_time="$time" -timeout=2 -rss_limit_mb=2048 -print_final_stats=1 \
+  "$out/fuzz_$name" -max_total_time="$time" -timeout=2 -rss_limit_mb=2048 -print_final_stats=1 -seed="$seed" \
     -artifact_prefix="$out/artifacts/$name-" "$@" "$out/corpus-$name" "$seeds"
 }
 status=0

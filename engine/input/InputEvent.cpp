@@ -29,6 +29,8 @@ std::string Quote(std::string_view s) {
       out += "\\n";
     } else if (c == '\t') {
       out += "\\t";
+    } else if (c == '\r') {
+      out += "\\r";
     } else if (c == '\b') {
       out += "\\b";
     } else {
@@ -38,11 +40,12 @@ std::string Quote(std::string_view s) {
   return out + "\"";
 }
 
-// A name that needs no quotes stays bare, so hand-written scripts read naturally.
+// A name that needs no quotes stays bare, so hand-written scripts read naturally. Control
+// characters always go quoted: a bare carriage return would split the name on reading.
 std::string Token(std::string_view s) {
   bool plain = !s.empty();
   for (char c : s)
-    if (c == ' ' || c == '"' || c == '\\' || c == '\t' || c == '\n' || c == '#') plain = false;
+    if (static_cast<unsigned char>(c) < 0x20 || c == ' ' || c == '"' || c == '\\' || c == '#') plain = false;
   return plain ? std::string(s) : Quote(s);
 }
 
@@ -67,7 +70,7 @@ bool Tokenize(std::string_view line, std::vector<std::string>& out, std::string&
         }
         if (d == '\\' && i < line.size()) {
           char e = line[i++];
-          tok += e == 'n' ? '\n' : e == 't' ? '\t' : e == 'b' ? '\b' : e;
+          tok += e == 'n' ? '\n' : e == 't' ? '\t' : e == 'r' ? '\r' : e == 'b' ? '\b' : e;
         } else {
           tok += d;
         }

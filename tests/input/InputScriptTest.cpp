@@ -15,6 +15,7 @@ TEST(InputEventText, LinesRoundTrip) {
       "touch down 0 10 20",    "touch move 0 15 20",        "touch up 0 15 20",
       "text \"a b\\nc\"",      "axis \"Mouse X\" 0.5",      "axis Horizontal off",
       "click PlayButton",      "button down Fire1",         "button up \"Joystick Pause\"",
+      "axis \"Mo\\rX\" 1",  // a bare carriage return would split the name
   };
   for (const char* line : lines) {
     InputEvent e;
