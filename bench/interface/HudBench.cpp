@@ -13,11 +13,8 @@
 
 #include "content/GameContent.h"
 #include "content/interface/InterfaceBuild.h"
-#include "engine/animation/AnimationModule.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/input/InputModule.h"
-#include "engine/physics/PhysicsModule.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -25,8 +22,8 @@
 #include "engine/render/RenderModule.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SettingsStore.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/UIModule.h"
+#include "engine/world/WorldSetup.h"
 #include "game/characters/CharacterManager.h"
 #include "game/characters/Gorsan.h"
 #include "game/data/Data.h"
@@ -37,7 +34,7 @@
 #include "game/interface/InterfaceScript.h"
 #include "game/missions/MissionManager.h"
 #include "game/services/Languages.h"
-#include "game/startup/GameTypes.h"
+#include "game/startup/ProcessState.h"
 #include "game/startup/LevelScript.h"
 
 using namespace engine;
@@ -126,35 +123,29 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: bench_hud [--frames N] (N from 1 to 1000000)\n");
     return 2;
   }
+  gorsan::ResetProcessState();
   const char* src = std::getenv("GORSAN_SOURCE_DIR");
   Resources::SetDataFolder(std::string(src ? src : GORSAN_SOURCE_DIR) + "/content/data");
   SettingsStore::SetFolder((std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp")) + "/gorsan-bench-hud");
 
   World world;
-  RenderConfig cfg;
-  cfg.width = 1280;
-  cfg.height = 720;
-  cfg.headless = true;
-  cfg.vsync = false;
-  cfg.backend = RenderBackend::OpenGL;
-  InputModule input;
-  world.AddModule(&input);
-  PhysicsModule physics;
-  world.AddModule(&physics);
-  AnimationModule::Of(world);
-  UIModule ui;
-  world.AddModule(&ui);
-  RenderModule render(world, cfg);
+  WorldSetup setup;
+  setup.input = setup.physics = setup.animation = setup.ui = setup.render = true;
+  setup.renderConfig.width = 1280;
+  setup.renderConfig.height = 720;
+  setup.renderConfig.headless = true;
+  setup.renderConfig.vsync = false;
+  setup.renderConfig.backend = RenderBackend::OpenGL;
+  const WorldModules modules = SetUpWorld(world, setup);
+  RenderModule& render = *modules.render;
+  UIModule& ui = *modules.ui;
   if (!render.isGL()) {
     std::fprintf(stderr, "bench_hud: no OpenGL context\n");
     return 1;
   }
-  ui.SetDrawList(&render.drawList2D());
-  Canvas::SetScreenSize(1280, 720);
 
   GameDataTexts::Load();
   content::RegisterGameContent(world);
-  GameTypes::RegisterAll();
   Scripts::Initialize();
   Languages::Init();
   MissionManager::InitializeManagers();
@@ -194,6 +185,6 @@ int main(int argc, char** argv) {
               with.drawCalls - without.drawCalls, with.hudMs - without.hudMs, with.mirrorMs,
               with.hudMs - without.hudMs - with.mirrorMs, with.msPerFrame - without.msPerFrame);
   world.DestroyAllObjects();
-  Scripts::Reset();
+  gorsan::ResetProcessState();
   return 0;
 }

@@ -16,7 +16,6 @@
 #include "game/combat/ProjectileManager.h"
 #include "game/data/Scripts.h"
 #include "game/missions/MissionManager.h"
-#include "game/startup/GameTypes.h"
 #include "game/vehicles/Vehicle.h"
 #include "game/vehicles/VehicleManager.h"
 
@@ -36,7 +35,6 @@ struct Sky {
     Debug::SetConsole(false);
     Random::InitState(1);
     content::RegisterGameContent(*city.world);
-    GameTypes::RegisterAll();
     Scripts::Initialize();
     MissionManager::InitializeManagers();
     // A stand-in for the hero: the AI aims at him and bombs where he stands.
@@ -66,8 +64,6 @@ struct Sky {
   }
   ~Sky() {
     EnemyLinks::targetData = nullptr;
-    VehicleManager::Reset();
-    Scripts::Reset();
   }
 };
 

@@ -14,17 +14,15 @@
 #include "content/GameContent.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsModule.h"
+#include "engine/world/WorldSetup.h"
 #include "engine/resources/Resources.h"
 #include "game/camera/CameraManager.h"
-#include "game/data/Data.h"
 #include "game/data/GameDataTexts.h"
 #include "game/data/Scripts.h"
 #include "game/missions/MissionManager.h"
-#include "game/startup/GameTypes.h"
+#include "game/startup/ProcessState.h"
 #include "game/vehicles/VehicleManager.h"
 #include "game/vehicles/cars/Car.h"
 #include "game/vehicles/traffic/Traffic.h"
@@ -45,15 +43,10 @@ struct Street {
     Debug::SetConsole(false);
     Random::InitState(1);
     content::RegisterGameContent(*city.world);
-    GameTypes::RegisterAll();
     Scripts::Initialize();
     MissionManager::InitializeManagers();
     Traffic::AddTraffic(cars, 17u, Vector3(0.0f), 260.0f);
     for (int i = 0; i < 100; ++i) city.world->RunFrame(0.02f);  // on their way
-  }
-  ~Street() {
-    VehicleManager::Reset();
-    Scripts::Reset();
   }
 };
 
@@ -89,17 +82,18 @@ BENCHMARK(BM_StreetWithTraffic)->ArgName("fixed_step")->Arg(0)->Arg(1)->Iteratio
 
 // One car on a floor, driven straight and round, in a world of its own.
 struct CarWorld {
-  std::unique_ptr<World> world = std::make_unique<World>();
-  PhysicsModule physics;
+  std::unique_ptr<World> world;
   Car* car = nullptr;
   CarWorld() {
+    ResetProcessState();
     Debug::SetConsole(false);
-    Time::Reset();
-    world->AddModule(&physics);
+    world = std::make_unique<World>();
+    WorldSetup setup;
+    setup.physics = true;
+    SetUpWorld(*world, setup);
     Resources::SetDataFolder(std::string(GORSAN_SOURCE_TREE) + "/content/data");
     GameDataTexts::Load();
     content::RegisterGameContent(*world);
-    GameTypes::RegisterAll();
     Scripts::Initialize();
     CameraManager::Initialize();
     CameraManager::AddCamera();
@@ -118,12 +112,8 @@ struct CarWorld {
     for (int i = 0; i < 20; ++i) world->RunFrame(0.02f);
   }
   ~CarWorld() {
-    world->DestroyAllObjects();
-    world->RemoveModule(&physics);
-    VehicleManager::Reset();
-    CameraManager::Reset();
-    Scripts::Reset();
-    Data::Reset();
+    world.reset();
+    ResetProcessState();
   }
 };
 

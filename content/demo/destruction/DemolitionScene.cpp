@@ -19,7 +19,6 @@
 #include "game/data/Scripts.h"
 #include "game/missions/MissionManager.h"
 #include "game/services/AudioManager.h"
-#include "game/startup/GameTypes.h"
 #include "game/startup/SubsystemWiring.h"
 
 namespace content {
@@ -49,7 +48,6 @@ GameObject* NearestBuilding(Vector3 aFrom) {
 void BuildDemolitionScene(World& world) {
   if (!Data::Shared) GameDataTexts::Load();
   if (!Scripts::audioManager) Scripts::Initialize();
-  GameTypes::RegisterAll();
   BuildCity(world);
   world.CreateObject("Demolition")->AddComponent<DemolitionDirector>();
   Debug::Log("[Demolition] Scene built");
