@@ -57,8 +57,7 @@ void InterfaceScript::ActivateCinematicShot(const std::string& name) {
   std::string anchor = name.find("Camera_Dummy") == std::string::npos ? name + "Camera_Dummy" : name;
   HidePanels({gamePanel});
   Overlay(overlayPanel.get(), "BarsIn");
-  CameraData* data = CameraManager::activeCameraData();
-  previousCameraSetting = data ? data->settings : std::string("Gorsan");
+  RememberCamera();
   MoveCamera(anchor, "Cinematic");
   PlaySFX("Interface/GadgetBulletTime");
   SetMusicVolume(0.1f);
@@ -78,7 +77,7 @@ void InterfaceScript::DeactivatCinematicShot() {
   cinematicInProgress = false;
   if (missionOver_) return;
   if (CameraManager::activeCamera && !previousCameraSetting.empty())
-    CameraManager::UpdateSettings(previousCameraSetting);
+    CameraManager::UpdateSettings(previousCameraSetting, previousCameraObject.get());
   PlaySFX("Interface/Unlocked");
   SetMusicVolume(Data::musicVolume);
   Data::pausingAllowed = true;

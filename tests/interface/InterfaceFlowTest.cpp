@@ -310,6 +310,28 @@ TEST_F(Interface, ACinematicShotSlowsTimeAndHandsTheHudBack) {
   EXPECT_TRUE(Logged("[InterfaceScript] Trigger not recognized, trying to activate cinematic: Downtown"));
 }
 
+engine::Transform* FollowedByCamera() {
+  CameraSettingValue v = CameraManager::GetSetting("target");
+  auto* t = std::get_if<engine::Transform*>(&v);
+  return t ? *t : nullptr;
+}
+
+// After the shot the camera follows whatever it followed before, not the shot's anchor.
+TEST_F(Interface, ACinematicShotHandsTheCameraBackToWhatItFollowed) {
+  Build("Level");
+  Gorsan* hero = BuildHero();
+  ASSERT_TRUE(hero);
+  CameraManager::UpdateSettings("Gorsan", hero->gameObject());
+  GameObject* anchor = world->CreateObject("KatieCamera_Dummy");
+  anchor->transform()->set_position(engine::Vector3(30.0f, 10.0f, 30.0f));
+  ui->Trigger("Katie");
+  EXPECT_EQ(FollowedByCamera(), anchor->transform());
+  Seconds(3.1f);
+  EXPECT_FALSE(ui->cinematicInProgress);
+  EXPECT_EQ(CameraManager::activeCameraData()->settings, "Gorsan");
+  EXPECT_EQ(FollowedByCamera(), hero->transform());
+}
+
 // A shot still running when the mission ends gives back neither input, pausing nor the HUD.
 TEST_F(Interface, ACinematicEndingAfterTheMissionEndedLeavesTheClosingScreensAlone) {
   Build("Level");
