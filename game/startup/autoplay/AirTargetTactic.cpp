@@ -1,6 +1,7 @@
 #include "game/startup/autoplay/AirTargetTactic.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Layers.h"
 #include "engine/core/Transform.h"
@@ -8,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "game/characters/Gorsan.h"
 #include "game/missions/MissionManager.h"
+#include "game/missions/PickUpManager.h"
 #include "game/startup/autoplay/AutoplayBot.h"
 #include "game/vehicles/Vehicle.h"
 #include "game/vehicles/VehicleManager.h"
@@ -32,9 +34,35 @@ Vector3 AimPoint(Vehicle& v) {
   return v.transform()->position() + Vector3(0.0f, 1.0f, 0.0f);
 }
 
+// Half the body's smallest width, as seen from aDistance (degrees): far off, a shot fired at the
+// wide cone misses it.
+float HalfWidthSeen(Vehicle& v, float aDistance) {
+  GameObject* body = v.vehicle.get();
+  const Collider* c = body ? body->GetComponent<Collider>() : nullptr;
+  const Vector3 e = c ? c->bounds().extents : Vector3(1.0f);
+  const float half = std::min({e.x, e.y, e.z});
+  return std::atan2(half, std::max(1.0f, aDistance)) * Mathf::Rad2Deg;
+}
+
 float GroundDistance(Vector3 a, Vector3 b) {
   a.y = b.y = 0.0f;
   return Vec3::Distance(a, b);
+}
+
+// The nearest pick-up lying on the ground within aReach of aHere.
+const GameObject* NearestPickUp(Vector3 aHere, float aReach) {
+  const GameObject* best = nullptr;
+  float bestDistance = aReach;
+  for (const Ref<GameObject>& p : PickUpManager::pickUps) {
+    const GameObject* go = p.get();
+    if (!go || !go->activeInHierarchy()) continue;
+    const float d = GroundDistance(go->transform()->position(), aHere);
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = go;
+    }
+  }
+  return best;
 }
 
 }  // namespace
@@ -81,6 +109,13 @@ bool AirTargetTactic::NeedsRoute(AutoplayBot& bot, GameObject& aTarget) const {
 void AirTargetTactic::Fight(AutoplayBot& bot, GameObject& aTarget) {
   Vehicle& v = *aTarget.GetComponent<Vehicle>();
   const Vector3 here = bot.HeroPosition();
+  if (!bot.Hero().vehicleData.isInVehicle)
+    if (const GameObject* pickUp = NearestPickUp(here, PickUpReach)) {
+      bot.GoTo(pickUp->transform()->position());
+      return;
+    }
+  // A shotgun's pellets scatter long before they reach the sky.
+  if (bot.Hero().currentWeapon == WEAPONS::Remington && bot.Hero().amountOfWeapons >= 2) bot.PreviousWeapon();
   const Vector3 aimPoint = AimPoint(v);
   const float error = bot.Aim(aimPoint);
   const float distance = Vec3::Distance(aimPoint, here);
@@ -92,7 +127,8 @@ void AirTargetTactic::Fight(AutoplayBot& bot, GameObject& aTarget) {
   // On it, or the sky past it; never a wall or a roof edge in between.
   const bool clear = !aim.result || aim.distance >= distance - 2.0f ||
                      (aim.gameObject && aim.gameObject->transform()->IsChildOf(aTarget.transform()));
-  bot.Shoot(error <= AutoplayBot::FireCone * 1.5f && distance < Reach, clear);
+  const float cone = std::min(AutoplayBot::FireCone * 1.5f, std::max(1.5f, HalfWidthSeen(v, distance)));
+  bot.Shoot(error <= cone && distance < Reach, clear);
 }
 
 }  // namespace gorsan

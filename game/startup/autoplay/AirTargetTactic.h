@@ -15,6 +15,9 @@ class AirTargetTactic : public AutoplayTactic {
   static constexpr float Threat = 60.0f;
   // Beyond this a shot is wasted.
   static constexpr float Reach = 160.0f;
+  // What lies this near (a rifle, health the soldiers dropped) is fetched before the fight goes
+  // on: a pistol at a hovering gunship's height loses the long exchange.
+  static constexpr float PickUpReach = 30.0f;
 
   AutoplayTarget Choose(AutoplayBot& bot) override;
   bool StillThere(engine::GameObject& aTarget) const override;

@@ -144,9 +144,14 @@ void AutoplayBot::PutAwayRocketsNear(float aDistance) {
   // A press lasts one frame.
   SetButton("PreviousPrimaryWeapon", false, previousWeapon_);
   if (hero_->currentWeapon != WEAPONS::Rpg || aDistance >= RocketSafe + 2.0f || weaponSwitchWait_ > 0.0f) return;
+  PreviousWeapon();
+  Debug::Log("[Autoplay] Too near for rockets: the weapon before");
+}
+
+void AutoplayBot::PreviousWeapon() {
+  if (weaponSwitchWait_ > 0.0f) return;
   weaponSwitchWait_ = 1.0f;
   SetButton("PreviousPrimaryWeapon", true, previousWeapon_);
-  Debug::Log("[Autoplay] Too near for rockets: the weapon before");
 }
 
 AutoplayTactic* AutoplayBot::ChooseTarget() {

@@ -76,6 +76,8 @@ class AutoplayBot : public engine::Behaviour {
   void Steer(float aVertical, float aHorizontal);
   // Presses "Use" for one frame: gets in the vehicle he stands by, or out of his own.
   void PressUse();
+  // Takes the weapon before the one in hand (at most once a second, while the last switch lands).
+  void PreviousWeapon();
   // How near he may stand to what he shoots at with the weapon in hand.
   float NearestSafeShot() const;
   // Whether aPoint is dry land (not over the harbour's water).
