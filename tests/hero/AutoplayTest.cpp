@@ -2,6 +2,8 @@
 // enemies of a running mission.
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
+#include "engine/input/InputModule.h"
 #include "game/camera/CameraManager.h"
 #include "game/characters/CharacterManager.h"
 #include "game/characters/Enemy.h"
@@ -42,6 +44,54 @@ TEST_F(AutoplayTest, TheBotClearsAGroupOfEnemiesWithThePlayersControls) {
   EXPECT_EQ(kills, 3);
   EXPECT_FALSE(hero->IsDead());
   EXPECT_TRUE(log.Contains("[Autoplay] Engaging EnemySuit"));
+}
+
+// With the devices' input module in the world the bot holds axes the way a script does, and a
+// held axis hides the keys.
+class AutoplayWithDevices : public HeroFixture {
+ protected:
+  AutoplayWithDevices() {
+    input = static_cast<InputModule*>(world->AddOwnedModule(std::make_unique<InputModule>()));
+  }
+  void Key(KeyCode key, bool down) {
+    InputEvent e;
+    e.type = down ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
+    e.key = key;
+    input->Queue(e);
+  }
+  InputModule* input = nullptr;
+};
+
+TEST_F(AutoplayWithDevices, WhenTheMissionEndsTheKeysMoveTheAxesAgain) {
+  Floor();
+  CameraManager::Initialize();
+  CameraManager::AddCamera();
+  Gorsan* hero = BuildHero();
+  ASSERT_TRUE(hero);
+  CameraManager::UpdateSettings("Gorsan", hero->gameObject());
+  CameraManager::AllowInput(true);
+  gorsan::MissionManager::missionInProgress = true;
+  gorsan::MissionManager::missionData.target = "Enemy";
+  SpawnData s;
+  s.position = hero->transform()->position() + Vector3(40, 0, 10);
+  ASSERT_TRUE(CharacterManager::AddCharacter("EnemySuit", CONTROLLER::AI, s));
+  world->CreateObject("Bot")->AddComponent<gorsan::AutoplayBot>();
+  Step(50);
+  ASSERT_NE(Input::GetAxisRaw("Vertical") + Input::GetAxisRaw("Horizontal"), 0.0f) << "the bot should be moving";
+
+  // The results screen: the arrows are the player's again.
+  gorsan::MissionManager::missionInProgress = false;
+  Step(3);
+  Key(KeyCode::UpArrow, true);
+  Key(KeyCode::LeftArrow, true);
+  Step(1);
+  EXPECT_EQ(Input::GetAxisRaw("Vertical"), 1.0f);
+  EXPECT_EQ(Input::GetAxisRaw("Horizontal"), -1.0f);
+  EXPECT_FALSE(Input::GetButton("Fire1"));
+  Key(KeyCode::UpArrow, false);
+  Key(KeyCode::LeftArrow, false);
+  Step(1);
+  EXPECT_EQ(Input::GetAxisRaw("Vertical"), 0.0f);
 }
 
 }  // namespace

@@ -70,9 +70,9 @@ desktop-files)
   command -v desktop-file-validate > /dev/null || skip "desktop-file-validate is not installed (desktop-file-utils)"
   command -v appstreamcli > /dev/null || skip "appstreamcli is not installed (appstream)"
   desktop-file-validate "$source/dist/linux/gorsan.desktop" || fail "desktop-file-validate"
-  appstreamcli validate --no-net "$source/dist/linux/org.gorsan.Gorsan.metainfo.xml" || fail "appstreamcli validate"
+  appstreamcli validate --no-net "$build/dist/org.gorsan.Gorsan.metainfo.xml" || fail "appstreamcli validate"
   # The metainfo names the desktop entry that is installed.
-  grep -q '<launchable type="desktop-id">gorsan.desktop</launchable>' "$source/dist/linux/org.gorsan.Gorsan.metainfo.xml" ||
+  grep -q '<launchable type="desktop-id">gorsan.desktop</launchable>' "$build/dist/org.gorsan.Gorsan.metainfo.xml" ||
     fail "the metainfo does not launch gorsan.desktop"
   ;;
 *) fail "unknown case" ;;

@@ -47,7 +47,7 @@ void AutoplayBot::Start() {
 }
 
 void AutoplayBot::OnDisable() {
-  Stand();
+  ReleaseAll();
   SendHeldBack();
 }
 
@@ -62,7 +62,12 @@ void AutoplayBot::Update() {
   SendHeldBack();
   if (Data::pause) return;
   hero_ = Scripts::gorsan.get();
-  if (!hero_ || hero_->IsDead() || !hero_->allowInput || !MissionManager::missionInProgress) {
+  // Over (won, lost or not begun): hand the controls back, so the menus answer the keys and pad.
+  if (!hero_ || hero_->IsDead() || !MissionManager::missionInProgress) {
+    ReleaseAll();
+    return;
+  }
+  if (!hero_->allowInput) {
     Stand();
     return;
   }
@@ -382,9 +387,25 @@ void AutoplayBot::Stand() {
   bulletTime_ = false;
 }
 
+void AutoplayBot::ReleaseAll() {
+  Stand();
+  SetButton("Use", false, use_);
+  if (!holdsAxes_) return;
+  holdsAxes_ = false;
+  // A held axis, even at 0, hides the devices' own value of it.
+  for (const char* name : {"Vertical", "Horizontal", "Mouse X", "Mouse Y"}) {
+    InputEvent e;
+    e.type = InputEvent::Type::AxisClear;
+    e.name = name;
+    if (e.name == "Mouse X" || e.name == "Mouse Y") Send(e);
+    else heldBack_.push_back(std::move(e));
+  }
+}
+
 void AutoplayBot::SetAxis(const char* aName, float aValue, float& aLast) {
   if (aValue == aLast) return;
   aLast = aValue;
+  holdsAxes_ = true;
   InputEvent e;
   e.type = InputEvent::Type::AxisSet;
   e.name = aName;
@@ -413,6 +434,7 @@ void AutoplayBot::Send(const InputEvent& e) {
     return;
   }
   if (e.type == InputEvent::Type::AxisSet) VirtualInput::SetAxis(e.name, e.value);
+  else if (e.type == InputEvent::Type::AxisClear) VirtualInput::UnRegisterVirtualAxis(e.name);
   else if (e.type == InputEvent::Type::ButtonDown) VirtualInput::SetButtonDown(e.name);
   else VirtualInput::SetButtonUp(e.name);
 }

@@ -96,6 +96,8 @@ class AutoplayBot : public engine::Behaviour {
   // The point to walk to on the way to aGoal (aGoal itself in plain sight), looked for again
   // when the bot rethinks; detour_ says whether it is a street point.
   engine::Vector3 RouteTo(engine::Vector3 aGoal, bool aRethink);
+  // Lets go of every button and axis he holds (the mission is over).
+  void ReleaseAll();
   void SetAxis(const char* aName, float aValue, float& aLast);
   void SetButton(const char* aName, bool aDown, bool& aLast);
   // The tactics were tuned with the hero acting on a press two frames after the bot decides
@@ -131,6 +133,7 @@ class AutoplayBot : public engine::Behaviour {
   float vertical_ = 0.0f, horizontal_ = 0.0f, mouseX_ = 0.0f, mouseY_ = 0.0f;
   bool fire_ = false, fire2_ = false, jump_ = false, bulletTimeHeld_ = false, previousWeapon_ = false, use_ = false;
   bool bulletTime_ = false;
+  bool holdsAxes_ = false;  // some axis was set since the last release
 };
 
 }  // namespace gorsan
