@@ -139,28 +139,22 @@ void SettingsPanel::OnButton(const std::string& name) {
   SavePreferences();
 }
 
+// Sound and quality travel in the user data's preferences text (UserData::Save); only what the
+// saved globals do not hold is kept here.
 void SettingsPanel::SavePreferences() {
-  SettingsStore::SetInt("Audio.Music", Data::music ? 1 : 0);
-  SettingsStore::SetInt("Audio.Sfx", Data::sfx ? 1 : 0);
-  SettingsStore::SetFloat("Audio.MusicVolume", Data::musicVolume);
-  SettingsStore::SetFloat("Audio.SfxVolume", Data::sfxVolume);
-  SettingsStore::SetString("Graphics.Quality", Data::quality);
   SettingsStore::SetInt("Window.Fullscreen", engine::Screen::fullScreen ? 1 : 0);
   SettingsStore::Save();
 }
 
 void SettingsPanel::LoadPreferences() {
-  auto clamp01 = [](float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); };
-  if (SettingsStore::HasKey("Audio.Music")) Data::music = SettingsStore::GetInt("Audio.Music", 1) != 0;
-  if (SettingsStore::HasKey("Audio.Sfx")) Data::sfx = SettingsStore::GetInt("Audio.Sfx", 1) != 0;
-  if (SettingsStore::HasKey("Audio.MusicVolume"))
-    Data::musicVolume = clamp01(SettingsStore::GetFloat("Audio.MusicVolume", Data::musicVolume));
-  if (SettingsStore::HasKey("Audio.SfxVolume"))
-    Data::sfxVolume = clamp01(SettingsStore::GetFloat("Audio.SfxVolume", Data::sfxVolume));
-  if (SettingsStore::HasKey("Graphics.Quality")) {
-    const std::string q = SettingsStore::GetString("Graphics.Quality", Data::quality);
-    if (q == "Fastest" || q == "Simple" || q == "Fantastic") Data::quality = q;
-    else Debug::LogWarning("[SettingsPanel] Unknown quality \"" + q + "\" in the preferences; kept " + Data::quality);
+  // Copies of the sound and quality an older build kept beside the saved globals: the saved
+  // globals were written with them on every change, so they hold nothing more.
+  for (const char* stale : {"Audio.Music", "Audio.Sfx", "Audio.MusicVolume", "Audio.SfxVolume", "Graphics.Quality"})
+    if (SettingsStore::HasKey(stale)) SettingsStore::DeleteKey(stale);
+  const std::string& q = Data::quality;
+  if (q != "Fastest" && q != "Simple" && q != "Fantastic") {
+    Debug::LogWarning("[SettingsPanel] Unknown quality \"" + q + "\" in the preferences; using Simple");
+    Data::quality = "Simple";
   }
 }
 

@@ -29,7 +29,7 @@ class SettingsPanel : public PanelButtonReceiver {
   void ResetButtonStates(engine::GameObject* parent);
   void ResetPanel();
 
-  // The player's choices from the preferences (at start-up), over the saved globals.
+  // At start-up, after the user data: checks the player's choices and drops an older build's copies.
   static void LoadPreferences();
   static void SavePreferences();
 

@@ -5,6 +5,7 @@
 #include "engine/resources/SettingsStore.h"
 #include "engine/ui/Text.h"
 #include "game/data/Data.h"
+#include "game/data/UserData.h"
 #include "game/interface/SettingsPanel.h"
 #include "game/interface/VolumeSteps.h"
 #include "tests/interface/InterfaceFixture.h"
@@ -74,14 +75,17 @@ TEST_F(Settings, APressTakesEffectAndIsSavedWithThePreferences) {
   EXPECT_FALSE(Data::sfx);
   ui->OnButton("QualityLowButton");
   EXPECT_EQ(Data::quality, "Fastest");
-  EXPECT_FLOAT_EQ(SettingsStore::GetFloat("Audio.MusicVolume", -1), 0.3f);
-  EXPECT_EQ(SettingsStore::GetInt("Audio.Sfx", -1), 0);
-  EXPECT_EQ(SettingsStore::GetString("Graphics.Quality"), "Fastest");
+  // Saved with the preferences, apart from the progress.
+  const std::string saved = SettingsStore::GetString("Preferences");
+  for (const char* line : {"MusicVolume 0.3", "SFX false", "Quality Fastest"})
+    EXPECT_NE(saved.find(line), std::string::npos) << line << " in " << saved;
+  EXPECT_EQ(SettingsStore::GetString("Save").find("Quality"), std::string::npos);
 
-  // Read back at the next start, over what the progress kept.
+  // Read back at the next start.
   Data::musicVolume = 1.0f;
   Data::sfx = true;
   Data::quality = "Simple";
+  UserData::Load();
   SettingsPanel::LoadPreferences();
   EXPECT_FLOAT_EQ(Data::musicVolume, 0.3f);
   EXPECT_FALSE(Data::sfx);
@@ -94,11 +98,10 @@ TEST_F(Settings, AnUnknownButtonOrABrokenPreferenceChangesNothing) {
   panel->OnButton("MusicVolume11Button");
   EXPECT_FLOAT_EQ(Data::musicVolume, before);
   EXPECT_TRUE(Logged("[SettingsPanel] No settings button named \"MusicVolume11Button\""));
-  SettingsStore::SetString("Graphics.Quality", "Ultra");
-  Data::quality = "Simple";
+  Data::quality = "Ultra";  // as a hand-edited preferences file gives it
   SettingsPanel::LoadPreferences();
   EXPECT_EQ(Data::quality, "Simple");
-  EXPECT_TRUE(Logged("[SettingsPanel] Unknown quality \"Ultra\" in the preferences; kept Simple"));
+  EXPECT_TRUE(Logged("[SettingsPanel] Unknown quality \"Ultra\" in the preferences; using Simple"));
 }
 
 }  // namespace

@@ -74,6 +74,11 @@ class CorruptSaves : public gorsan_test::GameFixture {
     SettingsStore::SetString("Save", text);
     SettingsStore::Save();
   }
+  // Replaces the saved preferences (sound, quality, mouse: saved apart from the progress).
+  static void SetPreferences(const std::string& text) {
+    SettingsStore::SetString("Preferences", text);
+    SettingsStore::Save();
+  }
   static std::string Replace(std::string text, const std::string& from, const std::string& to) {
     size_t at = text.find(from);
     EXPECT_NE(at, std::string::npos) << from;
@@ -121,8 +126,10 @@ struct Case {
   bool partly = false;      // the key is only partly defaulted: neither check holds for it
 };
 
-const std::vector<std::string> kAll = {"Cash", "UnlockedMissions", "BoughtShopItems", "SFXVolume",
-                                       "MedalProgression", "MissionProgress"};
+// Every progress key checked: the preferences (SFXVolume) are saved apart, and a broken progress
+// text does not touch them.
+const std::vector<std::string> kProgress = {"Cash", "UnlockedMissions", "BoughtShopItems", "MedalProgression",
+                                            "MissionProgress"};
 
 std::string RandomBytes(size_t n, bool withNul) {
   std::string out;
@@ -155,16 +162,34 @@ TEST_F(CorruptSaves, EachIsReadAsFarAsItGoesAndNothingIsLost) {
          SettingsStore::SetInt("Save", 5);
          SettingsStore::Save();
        },
-       kAll, "the saved \"Save\" value is not a text", Original::Beside, "save-not-text-"},
+       kProgress, "the saved \"Save\" value is not a text", Original::Beside, "save-not-text-"},
       {"Cash abc", [](CorruptSaves& t, const std::string& s) { t.SetSave(Replace(s, "Cash 5000", "Cash abc")); },
        {"Cash"}, "Cash is \"abc\", a STRING where an INT belongs; using \"0\"", Original::Beside, "save-defaulted-"},
       {"Cash past int", [](CorruptSaves& t, const std::string& s) { t.SetSave(Replace(s, "Cash 5000", "Cash 2147483648")); },
        {"Cash"}, "a FLOAT where an INT belongs", Original::Beside, "save-defaulted-"},
-      {"SFXVolume nan", [](CorruptSaves& t, const std::string& s) { t.SetSave(Replace(s, "SFXVolume 0.5", "SFXVolume nan")); },
-       {"SFXVolume"}, "SFXVolume is \"nan\", a STRING where a FLOAT belongs", Original::Beside, "save-defaulted-"},
+      {"SFXVolume nan",
+       [](CorruptSaves& t, const std::string&) {
+         t.SetPreferences(Replace(SettingsStore::GetString("Preferences"), "SFXVolume 0.5", "SFXVolume nan"));
+       },
+       {"SFXVolume"}, "SFXVolume is \"nan\", a STRING where a FLOAT belongs", Original::Beside, "preferences-defaulted-"},
       {"SFXVolume infinite",
-       [](CorruptSaves& t, const std::string& s) { t.SetSave(Replace(s, "SFXVolume 0.5", "SFXVolume 1e39")); },
-       {"SFXVolume"}, "SFXVolume is not a finite number", Original::Beside, "save-defaulted-"},
+       [](CorruptSaves& t, const std::string&) {
+         t.SetPreferences(Replace(SettingsStore::GetString("Preferences"), "SFXVolume 0.5", "SFXVolume 1e39"));
+       },
+       {"SFXVolume"}, "SFXVolume is not a finite number", Original::Beside, "preferences-defaulted-"},
+      {"preferences: not a text",
+       [](CorruptSaves&, const std::string&) {
+         SettingsStore::SetInt("Preferences", 5);
+         SettingsStore::Save();
+       },
+       {"SFXVolume"}, "the saved \"Preferences\" value is not a text", Original::Beside, "preferences-not-text-"},
+      {"preferences: an older save that kept them in \"Save\"",
+       [](CorruptSaves& t, const std::string& s) {
+         const std::string prefs = SettingsStore::GetString("Preferences");
+         SettingsStore::DeleteKey("Preferences");
+         t.SetSave(s + prefs.substr(prefs.find("\r\n") + 2));  // without its VersionNumber line
+       },
+       {}, "[UserData] Loaded: ", Original::InPlace},
       {"a bought item that is a number",
        [](CorruptSaves& t, const std::string& s) {
          t.SetSave(Replace(s, "BoughtShopItems [ShopItem3]", "BoughtShopItems [ShopItem3, 5]"));
@@ -176,17 +201,17 @@ TEST_F(CorruptSaves, EachIsReadAsFarAsItGoesAndNothingIsLost) {
        "save-defaulted-"},
       {"a line that does not read",
        [](CorruptSaves& t, const std::string& s) { t.SetSave(Replace(s, "BoughtShopItems [ShopItem3]", "BoughtShopItems [ShopItem3")); },
-       {"BoughtShopItems"}, "line 13 (key \"BoughtShopItems\") does not read: Did not read ]", Original::Beside,
+       {"BoughtShopItems"}, "line 6 (key \"BoughtShopItems\") does not read: Did not read ]", Original::Beside,
        "save-defaulted-"},
       {"truncated", [](CorruptSaves& t, const std::string& s) { t.SetSave(s.substr(0, s.find("UnlockedMissions") + 10)); },
        {"UnlockedMissions", "BoughtShopItems", "MedalProgression"}, "Property Highscore not found", Original::Beside,
        "save-defaulted-"},
-      {"random bytes", [](CorruptSaves& t, const std::string&) { t.SetSave(RandomBytes(3000, false)); }, kAll,
+      {"random bytes", [](CorruptSaves& t, const std::string&) { t.SetSave(RandomBytes(3000, false)); }, kProgress,
        "Property VersionNumber not found", Original::Beside, "save-defaulted-"},
       {"NUL bytes in a value",
        [](CorruptSaves& t, const std::string& s) { t.SetSave(Replace(s, "Cash 5000", std::string("Cash 50\0\0", 9) + "0")); },
        {"Cash"}, "Cash is \"50\\x00\\x000\", a STRING", Original::Beside, "save-defaulted-"},
-      {"only NUL bytes", [](CorruptSaves& t, const std::string&) { t.SetSave(std::string(200, '\0')); }, kAll,
+      {"only NUL bytes", [](CorruptSaves& t, const std::string&) { t.SetSave(std::string(200, '\0')); }, kProgress,
        "Property VersionNumber not found", Original::Beside, "save-defaulted-"},
       {"store: a 50 MB file",
        [](CorruptSaves&, const std::string&) { fs::resize_file(SettingsStore::FilePath(), 50u << 20); },
@@ -234,6 +259,8 @@ TEST_F(CorruptSaves, EachIsReadAsFarAsItGoesAndNothingIsLost) {
       if (c.original != Original::Beside) return std::string();
       const std::string keptAs = c.keptAs;
       if (keptAs == "save-not-text-") return SettingsStore::ValueText("Save").value_or("");
+      if (keptAs == "preferences-not-text-") return SettingsStore::ValueText("Preferences").value_or("");
+      if (keptAs == "preferences-defaulted-") return SettingsStore::GetString("Preferences");
       const std::string text = SettingsStore::GetString("Save");
       if (keptAs != "mission-progress-") return text;
       // Only the progress text is kept when only it did not read.

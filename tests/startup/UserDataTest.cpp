@@ -4,6 +4,7 @@
 #include "engine/resources/SettingsStore.h"
 #include "game/data/Data.h"
 #include "game/data/GameData.h"
+#include "game/data/TextLoader.h"
 #include "game/data/UserData.h"
 #include "game/startup/ProcessState.h"
 #include "tests/startup/StartUpFixture.h"
@@ -103,8 +104,56 @@ TEST_F(SavedData, LongerSaveListsLoadAndShorterOnesKeepWhatTheyHave) {
   SettingsStore::Save();
   log.Clear();
   Relaunch();
-  EXPECT_TRUE(log.Contains("[UserData] Loading: Property SFX not found in loaded text; using \"true\""));
+  EXPECT_TRUE(log.Contains("[UserData] Loading: Property UnlockedMissions not found in loaded text; using \"1\""));
+  // The preferences are saved apart, so a short progress text costs none of them.
+  EXPECT_FALSE(log.Contains("Property SFX not found"));
   EXPECT_EQ(GameData::cash, 40);
+}
+
+TEST_F(SavedData, AnOlderSaveHandsItsPreferencesOverWithoutLosingAny) {
+  // As an older build saved it: every saved key, the player's choices among them, in "Save".
+  InitData();
+  Data::sfx = false;
+  Data::sfxVolume = 0.4f;
+  Data::musicVolume = 0.3f;
+  Data::quality = "Fastest";
+  GameData::invertMouse = true;
+  GameData::mouseSensitivity = 2.5f;
+  GameData::cash = 1234;
+  GameData::unlockedMissions = 3;
+  Data::CopyFromDataToGlobals();
+  const std::string old = TextLoader::SaveText(Data::GetGlobals());
+  ASSERT_NE(old.find("InvertMouse true"), std::string::npos);
+  SettingsStore::DeleteAll();
+  SettingsStore::SetString("Save", old);
+  SettingsStore::Save();
+
+  auto expectAll = [](const char* when) {
+    EXPECT_FALSE(Data::sfx) << when;
+    EXPECT_FLOAT_EQ(Data::sfxVolume, 0.4f) << when;
+    EXPECT_FLOAT_EQ(Data::musicVolume, 0.3f) << when;
+    EXPECT_EQ(Data::quality, "Fastest") << when;
+    EXPECT_TRUE(GameData::invertMouse) << when;
+    EXPECT_FLOAT_EQ(GameData::mouseSensitivity, 2.5f) << when;
+    EXPECT_EQ(GameData::cash, 1234) << when;
+    EXPECT_EQ(GameData::unlockedMissions, 3) << when;
+  };
+  log.Clear();
+  Relaunch();
+  expectAll("first start");
+  EXPECT_FALSE(log.Contains("Warning")) << "nothing was defaulted";
+  // The next save puts them in the preferences file and leaves the progress without them.
+  UserData::Save();
+  const std::string preferences = SettingsStore::GetString("Preferences");
+  for (const char* line : {"SFX false", "SFXVolume 0.4", "MusicVolume 0.3", "Quality Fastest", "InvertMouse true",
+                           "MouseSensitivity 2.5"})
+    EXPECT_NE(preferences.find(line), std::string::npos) << line << " in " << preferences;
+  EXPECT_EQ(SettingsStore::GetString("Save").find("InvertMouse"), std::string::npos);
+  std::ifstream file(SettingsStore::PreferencesPath());
+  const std::string onDisk((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_NE(onDisk.find("MouseSensitivity 2.5"), std::string::npos) << SettingsStore::PreferencesPath();
+  Relaunch();
+  expectAll("second start");
 }
 
 }  // namespace
