@@ -113,8 +113,11 @@ void UserData::Save() {
     std::vector<std::string> names = {"VersionNumber"};  // each text says which version wrote it
     names.insert(names.end(), lists.preferences.begin(), lists.preferences.end());
     std::string preferences = TextLoader::SaveText(*Data::Globals, names);
-    Debug::Log("[UserData] Saved preferences:\n" + preferences);
-    SettingsStore::SetString(kPreferencesKey, preferences);
+    // Unchanged, the preferences file is left alone (most saves are progress).
+    if (!SettingsStore::HasKey(kPreferencesKey) || SettingsStore::GetString(kPreferencesKey) != preferences) {
+      Debug::Log("[UserData] Saved preferences:\n" + preferences);
+      SettingsStore::SetString(kPreferencesKey, preferences);
+    }
   }
   SettingsStore::Save();
 }

@@ -409,7 +409,7 @@ TEST_F(AudioManagerTest, MKeyFlipsAllSoundAndSavesEachTime) {
   EXPECT_TRUE(click->mute);
   EXPECT_TRUE(tune->mute);
   EXPECT_EQ(log.Count("[UserData] Saved string:"), 1);
-  EXPECT_NE(SettingsStore::GetString("Save").find("SFX false"), std::string::npos);
+  EXPECT_NE(SettingsStore::GetString("Preferences").find("SFX false"), std::string::npos);
 
   pressM();
   EXPECT_FALSE(Data::muteAllSound);
