@@ -99,12 +99,50 @@ void BuildCameraAnchors(World& world) {
   }
 }
 
+namespace {
+
+struct SpawnPoint {
+  const char* name;
+  Vector3 position;
+  float yaw;  // degrees; 0 faces north (+z)
+};
+
+// A mission starts the hero at "GorsanSpawn" + its spawnLocation; each point stands on a road
+// short of where that location's missions are fought, so he walks into the fight.
+const SpawnPoint kSpawnPoints[] = {
+    // On the main street, south of downtown, facing north up the street.
+    {"GorsanSpawn", {StreetLine(3) + 2.0f, 0.1f, StreetLine(2) - 8.0f}, 0.0f},
+    {"GorsanSpawnDefault", {StreetLine(3) + 2.0f, 0.1f, StreetLine(2) - 8.0f}, 0.0f},
+    {"GorsanSpawnMainStreet", {StreetLine(3) + 2.0f, 0.1f, StreetLine(2) - 8.0f}, 0.0f},
+    // Over the crossing into downtown's first block.
+    {"GorsanSpawnDowntown", {StreetLine(3) + 2.0f, 0.1f, StreetLine(2) + 10.0f}, 0.0f},
+    // Down the main street in midtown, short of the crossing into downtown.
+    {"GorsanSpawnMidtown", {StreetLine(3) + 2.0f, 0.1f, StreetLine(1) + 40.0f}, 0.0f},
+    // Down the main street towards the harbour, the quay and the piers ahead.
+    {"GorsanSpawnHarbour", {StreetLine(3) + 2.0f, 0.1f, StreetLine(4) + 30.0f}, 0.0f},
+    // Up the street from the base's gate, behind the tanks parked for him.
+    {"GorsanSpawnMilitaryBase", {StreetLine(5) - 2.0f, 0.1f, StreetLine(0) + 40.0f}, 180.0f},
+    // On the street along the park's south side, facing along it.
+    {"GorsanSpawnPark", {StreetLine(3) + 20.0f, 0.1f, StreetLine(3) - 2.0f}, 270.0f},
+};
+
+}  // namespace
+
+bool SpawnPointOf(const std::string& location, Vector3& position) {
+  const std::string name = "GorsanSpawn" + location;
+  for (const SpawnPoint& p : kSpawnPoints)
+    if (name == p.name) {
+      position = p.position;
+      return true;
+    }
+  return false;
+}
+
 void BuildSpawnAndMissionGroups(World& world) {
-  // On the main street, south of downtown, facing north up the street.
-  for (const char* name : {"GorsanSpawn", "GorsanSpawnDefault"}) {
-    GameObject* spawn = world.CreateObject(name);
-    spawn->transform()->set_position({StreetLine(3) + 2.0f, 0.1f, StreetLine(2) - 8.0f});
-    spawn->transform()->set_eulerAngles({0.0f, 0.0f, 0.0f});
+  for (const SpawnPoint& p : kSpawnPoints) {
+    GameObject* spawn = world.CreateObject(p.name);
+    spawn->transform()->set_position(p.position);
+    spawn->transform()->set_eulerAngles({0.0f, p.yaw, 0.0f});
   }
   // Each mission fills its own group; mission set-up activates the one being played.
   GameObject* missions = world.CreateObject("Mission");

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Math.h"
+
 namespace engine {
 class World;
 }
@@ -16,5 +18,8 @@ const std::vector<std::string>& CameraAnchorNames();
 void BuildSunAndSky(engine::World& world);
 void BuildCameraAnchors(engine::World& world);
 void BuildSpawnAndMissionGroups(engine::World& world);
+// Where a mission whose spawnLocation is `location` starts the hero ("GorsanSpawn" + it); false
+// for a place the city does not have.
+bool SpawnPointOf(const std::string& location, engine::Vector3& position);
 
 }  // namespace content::city

@@ -50,6 +50,17 @@ void RemoveFoundHiddenPackage() {
     while (GameObject* found = GameObject::Find(name)) World::Current()->DestroyImmediate(found);
 }
 
+// The hero starts where the mission says; scenes without that place use the plain spawn.
+GameObject* FindUserSpawn(const std::string& location) {
+  if (location != "Default") {
+    if (GameObject* own = GameObject::Find("GorsanSpawn" + location)) return own;
+    Debug::LogWarning("[MissionManager] BuildUser(): no spawn point \"GorsanSpawn" + location +
+                      "\"; the hero starts at the default one");
+  }
+  if (GameObject* spawn = GameObject::Find("GorsanSpawn")) return spawn;
+  return GameObject::Find("GorsanSpawnDefault");
+}
+
 }  // namespace
 
 void MissionManager::SetupMission(int n) {
@@ -89,9 +100,7 @@ void MissionManager::SetupMission(int n) {
 
 void MissionManager::BuildUser() {
   Debug::Log("[MissionManager] BuildUser() at location:" + missionData.spawnLocation);
-  GameObject* spawn = GameObject::Find("GorsanSpawn");
-  if (!spawn) spawn = GameObject::Find("GorsanSpawnDefault");
-  CharacterManager::AddCharacter("Gorsan", CONTROLLER::User, spawn);
+  CharacterManager::AddCharacter("Gorsan", CONTROLLER::User, FindUserSpawn(missionData.spawnLocation));
   if (Gorsan* hero = Scripts::gorsan.get()) CameraManager::UpdateSettings("Gorsan", hero->gameObject());
   else Debug::LogError("[MissionManager] BuildUser(): the hero could not be built");
 }

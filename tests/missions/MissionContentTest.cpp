@@ -3,6 +3,7 @@
 // arenas are.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "content/city/BossMarkers.h"
+#include "content/city/CityAnchors.h"
 #include "content/missions/MissionGroups.h"
 #include "game/missions/SpawnerData.h"
 #include "game/data/Data.h"
@@ -84,6 +86,25 @@ TEST_F(MissionContentTest, TheFirstFiveAreWonOnFootNearTheStart) {
       if (counts) enough += data.amount;
     }
     EXPECT_GE(enough, m.targetAmount);
+  }
+}
+
+// A mission begins where it is fought: a short walk from his start wakes one of its spawners.
+TEST_F(MissionContentTest, EveryMissionStartsAtItsPlaceNearItsFight) {
+  constexpr float kShortWalk = 50.0f;
+  for (int n = 1; n <= 30; ++n) {
+    SCOPED_TRACE(n);
+    const MissionData m = Mission(n);
+    Vector3 start;
+    ASSERT_TRUE(content::city::SpawnPointOf(m.spawnLocation, start)) << m.spawnLocation;
+    float nearest = 1e9f;
+    for (const content::PlacedThing& s : content::MissionGroups()[size_t(n - 1)].spawners) {
+      SpawnerData data = Spawner(s.name);
+      if (data.type == gorsan::SPAWNER_TYPES::PickUp) continue;
+      const Vector3 flat{s.position.x, start.y, s.position.z};
+      nearest = std::min(nearest, Vec3::Distance(flat, start) - data.range);
+    }
+    EXPECT_LE(nearest, kShortWalk) << "from " << m.spawnLocation;
   }
 }
 

@@ -40,6 +40,33 @@ TEST_F(MissionSetupTest, SetupReadsTheRecordAndActivatesOnlyItsGroup) {
   EXPECT_TRUE(log.Contains("[MissionManager] BuildUser() at location:MainStreet"));
 }
 
+TEST_F(MissionSetupTest, TheHeroStartsAtTheMissionsLocation) {
+  MissionGroups(1);  // "GorsanSpawnDefault" at the origin
+  world->CreateObject("GorsanSpawn")->transform()->set_position({10.0f, 0.1f, 0.0f});
+  world->CreateObject("GorsanSpawnHarbour")->transform()->set_position({20.0f, 0.1f, 0.0f});
+  struct Case {
+    const char* location;
+    float x;
+    bool warned;
+  };
+  const Case cases[] = {
+      {"Harbour", 20.0f, false},
+      {"Park", 10.0f, true},     // a place this scene lacks: the plain spawn, and a word why
+      {"Default", 10.0f, false}, // the plain spawn comes before "GorsanSpawnDefault"
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.location);
+    log.Clear();
+    SetSharedEntry("Missions", "Mission1",
+                   std::string("[#target:Enemy,#targetAmount:3,#spawnLocation:") + c.location + "]");
+    MissionManager::SetupMission(1);
+    ASSERT_NE(Scripts::gorsan.get(), nullptr);
+    EXPECT_NEAR(Scripts::gorsan->transform()->position().x, c.x, 0.5f);
+    EXPECT_EQ(log.Contains("no spawn point \"GorsanSpawn" + std::string(c.location) + "\""), c.warned);
+    world->DestroyImmediate(Scripts::gorsan->gameObject());
+  }
+}
+
 TEST_F(MissionSetupTest, ReenteringAMissionShowsItsBestAndKeepsAFoundPackageGone) {
   MissionGroups(2);
   MissionData stored;
