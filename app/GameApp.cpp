@@ -38,6 +38,9 @@
 #include "game/missions/MissionManager.h"
 #include "game/startup/LevelScript.h"
 #include "game/startup/ProcessState.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web/WebPlatform.h"
+#endif
 
 using namespace gorsan;
 
@@ -134,6 +137,9 @@ bool GameApp::Start(std::string& error) {
   }
 
   Application::headless = options_.headless;
+#ifdef __EMSCRIPTEN__
+  web_platform::Apply();
+#endif
   std::string dataFolder = options_.dataDir;
   if (dataFolder.empty()) {
     std::string tried;
@@ -285,10 +291,12 @@ bool GameApp::RunFrame() {
   }
   // Windowed without v-sync: keep to the target frame rate. With v-sync the swap already waits
   // for the screen, and sleeping too would hold a 144 Hz screen to the target.
+#ifndef __EMSCRIPTEN__  // the browser calls each frame when it draws; a sleep there would only block it
   Window* w = m.modules.render->window();
   if (!options_.headless && Application::targetFrameRate > 0 && !(w && w->vsync())) {
     auto frameEnd = m.last + std::chrono::duration<float>(1.0f / float(Application::targetFrameRate));
     std::this_thread::sleep_until(frameEnd);
   }
+#endif
   return true;
 }

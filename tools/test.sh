@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything under AddressSanitizer and UndefinedBehaviorSanitizer
 # and runs every test: the suites, the scenario runs and short fuzz runs of the data-text reader,
-# the save readers, the language tables and the input scripts.
+# the save readers, the language tables and the input scripts; and the browser build, played in
+# headless chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
+tools/web/install-web-deps.sh chromium
+tools/web.sh
 jobs=$(nproc)
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGORSAN_SANITIZE=ON -DGORSAN_BENCH=OFF > /dev/null
 cmake --build build-test -j "$jobs"

@@ -2,7 +2,11 @@
 // Keeps at most two frames in flight: a fence after each submitted frame, and a wait for the
 // frame before last ahead of the next one, so a driver that queues work (Mesa's software
 // rasteriser, a slow GPU) cannot pile up frames, memory and input lag without limit.
+#ifdef __EMSCRIPTEN__
+#include <GLES3/gl3.h>  // WebGL2 is GL ES 3.0
+#else
 #include <epoxy/gl.h>
+#endif
 
 namespace engine::gl_detail {
 

@@ -1,7 +1,11 @@
 #pragma once
 // Inside the GL back end: its GL objects, shader programs, scratch buffers and the values of the
 // camera being drawn, shared by the set-up code, the camera passes and the 2D pass.
+#ifdef __EMSCRIPTEN__
+#include <GLES3/gl3.h>  // WebGL2 is GL ES 3.0
+#else
 #include <epoxy/gl.h>
+#endif
 
 #include <algorithm>
 #include <string>

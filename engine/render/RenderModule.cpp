@@ -250,6 +250,9 @@ bool RenderModule::WritePNG(const std::string& path, const std::vector<uint8_t>&
 void RenderModule::WaitForTargetFrameRate() {
   double now = double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
   int fps = Application::targetFrameRate;
+#ifdef __EMSCRIPTEN__
+  fps = 0;  // the browser paces the frames; a wait here would block its page
+#endif
   if (fps > 0 && window_ && !window_->vsync() && lastFrameTicks_ > 0) {
     double wait = 1.0 / fps - (now - lastFrameTicks_);
     if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));

@@ -9,6 +9,9 @@
 #include <cstring>
 #include <vector>
 #include <nlohmann/json.hpp>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
@@ -105,6 +108,17 @@ void SyncFolder(const std::string& folder) {
     ::fsync(fd);
     ::close(fd);
   }
+}
+
+// Keeps the previous file as `bakTmp`: a hard link where the file system has them; the
+// browser's has none, so there it is a copy.
+bool KeepPrevious(const std::string& file, const std::string& bakTmp) {
+#ifdef __EMSCRIPTEN__
+  const FileRead previous = ReadWholeFile(file, kMaxStoreBytes);
+  return previous.ok() && WriteAndSync(bakTmp, previous.text);
+#else
+  return ::link(file.c_str(), bakTmp.c_str()) == 0;
+#endif
 }
 
 // A name no other save of this or another process uses at the same time.
@@ -284,7 +298,7 @@ bool SaveShelf(Shelf& s) {
   struct stat st {};
   if (::stat(file.c_str(), &st) == 0) {
     const std::string bakTmp = TempName(bak);
-    if (::link(file.c_str(), bakTmp.c_str()) != 0 || std::rename(bakTmp.c_str(), bak.c_str()) != 0) {
+    if (!KeepPrevious(file, bakTmp) || std::rename(bakTmp.c_str(), bak.c_str()) != 0) {
       Debug::LogWarning("[SettingsStore] cannot keep the previous " + std::string(s.what) + " as " + bak + ": " +
                         std::strerror(errno));
       std::remove(bakTmp.c_str());
@@ -297,6 +311,10 @@ bool SaveShelf(Shelf& s) {
   }
   SyncFolder(folder);
   s.dirty = false;
+#ifdef __EMSCRIPTEN__
+  // The page writes the folder back to the browser's storage.
+  EM_ASM({ if (Module.gorsanSaved) Module.gorsanSaved(); });
+#endif
   return true;
 }
 

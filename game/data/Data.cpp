@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "engine/core/Application.h"
 #include "game/data/GameData.h"
 #include "game/data/GlobalsKeys.h"
 
@@ -39,6 +40,8 @@ void Data::Initialize(const NamedText& globals, const std::vector<NamedText>& sh
     basePath = bp->s();
   else
     basePath = RunningBuildFolder();
+  // A browser starts at the level its cameras use there; a saved choice still wins.
+  if (engine::Application::isWebPlatform && Globals->Get("Quality")) (*Globals)["Quality"].s("Fastest");
   GameData::Init();
   CopyFromGlobalsToData();
 }

@@ -65,7 +65,7 @@ void DestructibleTactic::Fight(AutoplayBot& bot, GameObject& aTarget) {
   bot.KeepDistance(distance, near, std::max(FarEnough, near + 8.0f));
   const HitData& aim = bot.Hero().hitData;
   // On it, or on something beyond it; never into a wall in between.
-  const bool clear = !aim.result || aim.gameObject == &aTarget || aim.distance >= distance - 1.0f;
+  const bool clear = !aim.result || aim.gameObject.get() == &aTarget || aim.distance >= distance - 1.0f;
   if (bot.ThrowGrenade(aimPoint, distance, error)) Debug::Log("[Autoplay] Grenade at " + Label(aTarget));
   bot.Shoot(error <= AutoplayBot::FireCone && distance >= near * 0.8f, clear);
 }
