@@ -3,14 +3,14 @@
 # gorsan.wasm, gorsan.data and index.html, for any static file server
 # (python3 -m http.server -d build-web/site). Installs what is missing, including Debian's
 # emscripten; SDL2 and Bullet are built from Debian's own source packages with emcmake, once.
-# GORSAN_WEB_BUILD names another build folder.
+# GORSAN_WEB_BUILD names another build folder, GORSAN_WEB_JOBS the number of parallel jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 out=${GORSAN_WEB_BUILD:-$root/build-web}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
-jobs=$(nproc)
+jobs=${GORSAN_WEB_JOBS:-$(nproc)}
 
 # The versions of Debian 12; a build folder made from other sources is built again.
 sdl_version=2.26.5+dfsg-1
