@@ -14,21 +14,26 @@ namespace {
 
 GameApp* app = nullptr;
 
-// The time the game spends on its frames, apart from the browser's wait for the next one.
+// The time the game spends on its frames, apart from the browser's wait for the next one. The
+// first frames load the scenes, so the figures start after them.
+constexpr int kSettledFrame = 40;
+
 struct FrameTimes {
-  int frames = 0;
+  int frames = 0, counted = 0;
   double workSeconds = 0.0;
-  std::chrono::steady_clock::time_point first;
+  std::chrono::steady_clock::time_point settled;
 
   void Add(double work) {
-    if (frames++ == 0) first = std::chrono::steady_clock::now();
+    if (++frames == kSettledFrame) settled = std::chrono::steady_clock::now();
+    if (frames <= kSettledFrame) return;
+    ++counted;
     workSeconds += work;
   }
   void Print() const {
-    if (frames < 2) return;
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - first).count();
-    std::printf("[Web] %d frames, %.2f ms of work a frame, %.2f ms between frames\n", frames,
-                1000.0 * workSeconds / frames, 1000.0 * wall / (frames - 1));
+    if (counted < 1) return;
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - settled).count();
+    std::printf("[Web] frames %d to %d: %.2f ms of work a frame, %.2f ms a frame in all\n", kSettledFrame + 1, frames,
+                1000.0 * workSeconds / counted, 1000.0 * wall / counted);
   }
 } frameTimes;
 

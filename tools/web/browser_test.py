@@ -6,7 +6,10 @@ query string, and waits for the page's report (its log and the screenshot the ga
 Passes when the log has the start-up lines and the picture has the city's colours; exits 77
 (skipped) when there is no browser build or chromium cannot start here.
 
-    browser_test.py SITE_DIR [--out DIR] [--frames N] [--timeout S]
+    browser_test.py SITE_DIR [--out DIR] [--frames N] [--timeout S] [--native GORSAN]
+
+With --native (a Release build's program), the same run is timed offscreen there too, and the
+frame times are printed side by side with their ratio.
 """
 import argparse
 import base64
@@ -209,6 +212,27 @@ def play(chromium, server, profile, args, options):
         return server.report, elapsed, browser_log.read()
 
 
+def native_frame_time(program, frames, width, height):
+    """Seconds a frame of the browser test's run, in the native program drawing offscreen (frames
+    after the first 40, as the page counts them)."""
+    with tempfile.TemporaryDirectory(prefix="gorsan-native-") as folder:
+        script = os.path.join(folder, "input.txt")
+        with open(script, "w") as f:
+            f.write(INPUT_SCRIPT)
+        env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
+
+        def run(n):
+            cmd = [program, "--mission", "1", "--seed", "1", "--fixed-dt", "0.02", "--frames", str(n),
+                   "--input", script, "--width", str(width), "--height", str(height), "--quiet",
+                   "--save-dir", os.path.join(folder, "saves"), "--log", os.path.join(folder, "log.txt")]
+            start = time.monotonic()
+            subprocess.run(cmd, env=env, check=True, stdout=subprocess.DEVNULL)
+            return time.monotonic() - start
+
+        best = min(run(frames) - run(40) for _ in range(3))
+        return best / (frames - 40)
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("site")
@@ -216,6 +240,7 @@ def main():
     ap.add_argument("--frames", type=int, default=240)
     ap.add_argument("--timeout", type=float, default=300)
     ap.add_argument("--size", default="960,540")
+    ap.add_argument("--native", default=None, help="time the same run in this native program")
     args = ap.parse_args()
 
     site = os.path.abspath(args.site)
@@ -282,6 +307,16 @@ def main():
     for line in lines:
         if line.startswith("[Web]"):
             print(line)
+    if args.native and shots:
+        web = next((re.search(r"([\d.]+) ms a frame in all", l) for l in lines if " ms a frame in all" in l), None)
+        native = native_frame_time(args.native, args.frames, width, height)
+        if web:
+            web_ms = float(web.group(1))
+            print("frame time, same run at %dx%d: browser %.2f ms, native offscreen %.2f ms, ratio %.1f"
+                  % (width, height, web_ms, 1000 * native, web_ms / (1000 * native)))
+    sizes = {f: os.path.getsize(os.path.join(site, f)) for f in ("gorsan.wasm", "gorsan.js", "gorsan.data", "index.html")}
+    print("download: " + ", ".join("%s %.2f MB" % (f, n / 1e6) for f, n in sizes.items())
+          + ", %.2f MB in all" % (sum(sizes.values()) / 1e6))
     print("the run took %.1f s in the browser" % elapsed)
     if problems:
         print("FAIL:\n  " + "\n  ".join(problems))
