@@ -188,7 +188,7 @@ def play(chromium, server, profile, args, options):
     url = "http://127.0.0.1:%d/index.html?%s" % (server.server_address[1], query)
     cmd = [chromium, "--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
            "--autoplay-policy=no-user-gesture-required", "--no-first-run", "--no-default-browser-check",
-           "--mute-audio", "--window-size=" + args.size, "--user-data-dir=" + profile, url]
+           "--mute-audio", "--disable-dev-shm-usage", "--window-size=" + args.size, "--user-data-dir=" + profile, url]
     if os.geteuid() == 0:
         cmd.insert(1, "--no-sandbox")  # chromium refuses to run as root with its sandbox
     with tempfile.TemporaryFile("w+") as browser_log:
@@ -262,7 +262,7 @@ def main():
             "screenshot": str(shot_frame), "input": INPUT_SCRIPT})
         if report is None:
             if not server.page_loaded.is_set():
-                print("SKIP: chromium could not start or load the page here:\n%s" % browser_text[-3000:])
+                print("SKIP: chromium could not start here, load the page or offer WebGL2:\n%s" % browser_text[-3000:])
                 return SKIP
             print("FAIL: the page sent no report within %.0f s; chromium said:\n%s" % (args.timeout, browser_text[-3000:]))
             return 1
