@@ -5,8 +5,7 @@
 # headless chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/install-deps.sh
-tools/web/install-web-deps.sh chromium
+tools/install-deps.sh --web chromium
 tools/web.sh
 jobs=$(nproc)
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGORSAN_SANITIZE=ON -DGORSAN_BENCH=OFF > /dev/null
