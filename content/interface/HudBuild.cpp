@@ -32,6 +32,7 @@ const Color kHealthRed{0.9f, 0.2f, 0.2f, 1};
 const Color kHealthGreen{0.3f, 0.85f, 0.35f, 1};
 const Color kBulletTimeBlue{0.3f, 0.7f, 1.0f, 1};
 const Color kVehicleOrange{1.0f, 0.62f, 0.2f, 1};
+const Color kBossRed{1.0f, 0.38f, 0.32f, 1};
 
 // A pop when the value changes: up to 1.25 and back.
 QTweenScale* Pop(GameObject* go, float amount = 1.25f) {
@@ -280,6 +281,21 @@ GameObject* BuildHud(GameObject* root, gorsan::InterfaceScript* ui) {
   streakFade->duration = 3.0f;
   hud->killStreak = streak;
   hud->pickUps = Stretch(panel, "PickUps");
+
+  // A boss's taunt, as a subtitle: bottom centre between the hints and the weapon, clear of the
+  // crosshair and the fight; on phones, where the thumbs own the bottom, under the top row.
+  GameObject* taunt = phone ? Node(panel, "Taunt", {0.5f, 1}, {0, -108}, {700, 76})
+                            : Node(panel, "Taunt", {0.5f, 0}, {0, 66}, {600, 100});
+  const float tauntWidth = phone ? 670.0f : 570.0f;
+  Picture(taunt, kPlate, "Icons/Panel");
+  Words(Node(taunt, "Speaker", {0.5f, 1}, {0, phone ? -13.0f : -16.0f}, {tauntWidth, 26}), "", 22, kBossRed);
+  Words(Node(taunt, "Line", {0.5f, 0.5f}, {0, phone ? -9.0f : -13.0f}, {tauntWidth, phone ? 52.0f : 68.0f}), "",
+        phone ? 22.0f : 25.0f, Color::White(), TextAnchor::MiddleCenter, false);
+  auto* tauntFade = taunt->AddComponent<QTweenAlpha>();
+  tauntFade->from = 1;
+  tauntFade->to = 0;
+  tauntFade->set_enabled(false);
+  hud->taunt = taunt;
   hud->pickUpTemplate = PickUpTemplate(world);
 
   // The intro.

@@ -92,6 +92,9 @@ void GamePanel::Awake() {
   cashValueText = ChildComponent<engine::Text>(cash, "CashValue");
   if (cash) cashTweenScale = cash->GetComponent<QTweenScale>();
   messageText = ChildComponent<engine::Text>(message, "Text");
+  tauntSpeaker = ChildComponent<engine::Text>(taunt, "Speaker");
+  tauntLine = ChildComponent<engine::Text>(taunt, "Line");
+  tauntTimer = 0.0f;
   vehicleEnter = Child(vehicle, "VehicleEnter");
   vehicleExit = Child(vehicle, "VehicleExit");
   timeValue = Child(time, "Value");

@@ -107,6 +107,10 @@ class GamePanel : public engine::Behaviour {
   Object time, timeValue;
   engine::Ref<engine::Text> timeValueText;
   Object minimap;
+  // A boss's taunt as a caption: his name over the line, for long enough to read it.
+  Object taunt;
+  engine::Ref<engine::Text> tauntSpeaker, tauntLine;
+  float tauntTimer = 0.0f;
   Object mobileButtons;
   Object joystickLeft, joystickRight;
   Object touchInputRig;
@@ -129,6 +133,10 @@ class GamePanel : public engine::Behaviour {
   void ActivateHit(int amount);
   void ActivateHit() { ActivateHit(3); }
   void CheckProgress(engine::GameObject* aProgress);
+  // Shows what a boss of aBossType says; a new line replaces the one shown.
+  void ShowTaunt(const std::string& aBossType, const std::string& aLine);
+  // How long a caption of aLine stays up (seconds of real time).
+  static float TauntSeconds(const std::string& aLine);
   void GamePanelObjectsSetActive(bool state);
 
   void ScoreAnimation();
@@ -163,6 +171,7 @@ class GamePanel : public engine::Behaviour {
   void UpdateVehicleHealth();
   void UpdateTouchButtons();
   void UpdateBulletTime();
+  void UpdateTaunt();
   void SetTextIfChanged(engine::Text* text, int value, int& last, std::string_view prefix);
 
   engine::SequenceHandle intro_;

@@ -125,6 +125,7 @@ void GamePanel::UpdateHud() {
   UpdateTime();
   UpdateVehicle();
   UpdateBulletTime();
+  UpdateTaunt();
 }
 
 void GamePanel::UpdateWeapon() {

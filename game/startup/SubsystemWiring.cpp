@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "game/camera/CameraManager.h"
+#include "game/characters/BossLinks.h"
 #include "game/characters/CharacterManager.h"
 #include "game/characters/EnemyLinks.h"
 #include "game/characters/GorsanLinks.h"
@@ -171,6 +172,9 @@ void WireToInterface() {
     JoystickSets s = set == "Car" ? JoystickSets::Car : set == "Plane" ? JoystickSets::Plane
                    : set == "Turret" ? JoystickSets::Turret : JoystickSets::Normal;
     hud->UpdateJoystickSet(s);
+  };
+  BossLinks::say = [](const std::string& type, const std::string& line) {
+    if (GamePanel* hud = Hud()) hud->ShowTaunt(type, line);
   };
   // The open panels take Escape before the pause does.
   EscapeKey::panels = [] {

@@ -17,6 +17,7 @@
 #include "engine/core/Layers.h"
 #include "game/missions/MissionManager.h"
 #include "game/services/QLocalization.h"
+#include "game/characters/BossLinks.h"
 #include "game/characters/GorsanLinks.h"
 #include "game/vehicles/Vehicle.h"
 #include "game/vehicles/VehicleManager.h"
@@ -492,6 +493,41 @@ TEST_F(HudIntro, StartsTheMissionAfterGetReady) {
   EXPECT_TRUE(Logged("[GamePanel] GamePanelSequence ended."));
   EXPECT_FALSE(hud->gamePanelSequenceInProgress);
   EXPECT_TRUE(hud->score->activeSelf());
+}
+
+
+// A boss's taunt comes up as a caption with his name, stays long enough to read, and goes; a new
+// line replaces the one shown and gets its own time. A boss without a name in the table still
+// gets his line shown.
+TEST_F(Hud, ABossTauntIsACaptionForAFewSeconds) {
+  hud->GamePanelObjectsSetActive(true);
+  ASSERT_TRUE(BossLinks::say);
+  const std::string shortLine = QLocalization::Get("EnemyKatieTaunt3");
+  const std::string longLine = QLocalization::Get("EnemyKatieTaunt2");
+  ASSERT_LT(shortLine.size(), longLine.size());
+  EXPECT_FALSE(hud->taunt->activeSelf());
+
+  BossLinks::say("EnemyKatie", shortLine);
+  ASSERT_TRUE(hud->taunt->activeInHierarchy());
+  EXPECT_EQ(hud->tauntSpeaker->text, "Katie");
+  EXPECT_EQ(hud->tauntLine->text, shortLine);
+  const float shortTime = GamePanel::TauntSeconds(shortLine), longTime = GamePanel::TauntSeconds(longLine);
+  EXPECT_GE(shortTime, 3.0f);
+  EXPECT_GT(longTime, shortTime);
+  Seconds(shortTime - 0.3f);
+  EXPECT_TRUE(hud->taunt->activeSelf());
+
+  BossLinks::say("EnemyKatie", longLine);
+  EXPECT_EQ(hud->tauntLine->text, longLine);
+  Seconds(longTime - 0.3f);
+  EXPECT_TRUE(hud->taunt->activeSelf()) << "the new line keeps its own time";
+  Seconds(0.5f);
+  EXPECT_FALSE(hud->taunt->activeSelf());
+
+  BossLinks::say("EnemyNobody", shortLine);
+  EXPECT_TRUE(hud->taunt->activeSelf());
+  EXPECT_EQ(hud->tauntSpeaker->text, "");
+  EXPECT_EQ(hud->tauntLine->text, shortLine);
 }
 
 }  // namespace
