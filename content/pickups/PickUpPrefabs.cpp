@@ -154,6 +154,22 @@ void BuildWeapon(GameObject* root) {
   Part(m, "Grip", Box({0.07f, 0.16f, 0.07f}), P().wood, {-0.14f, -0.12f, 0.0f}, {0.0f, 0.0f, -15.0f});
 }
 
+// The named weapons a crate can hold: the launcher is a tube with its warhead, the pistols short.
+void BuildLauncher(GameObject* root) {
+  GameObject* m = Model(root, P().ringWeapon, 0.7f);
+  Part(m, "Tube", Cylinder(0.07f, 0.9f, 12), P().olive, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 90.0f});
+  Part(m, "Warhead", Sphere(0.11f, 10, 8), P().olive, {0.5f, 0.0f, 0.0f});
+  Part(m, "Tip", Cylinder(0.04f, 0.12f, 8), P().red, {0.6f, 0.0f, 0.0f}, {0.0f, 0.0f, 90.0f});
+  Part(m, "Grip", Box({0.07f, 0.16f, 0.07f}), P().gunMetal, {-0.05f, -0.12f, 0.0f}, {0.0f, 0.0f, -15.0f});
+  Part(m, "Sight", Box({0.08f, 0.08f, 0.04f}), P().gunMetal, {0.1f, 0.1f, 0.0f});
+}
+
+void BuildPistol(GameObject* root, const MaterialPtr& aSlide) {
+  GameObject* m = Model(root, P().ringWeapon, 0.45f);
+  Part(m, "Slide", Box({0.34f, 0.1f, 0.07f}), aSlide, {0.04f, 0.04f, 0.0f});
+  Part(m, "Grip", Box({0.09f, 0.2f, 0.07f}), P().wood, {-0.08f, -0.1f, 0.0f}, {0.0f, 0.0f, -12.0f});
+}
+
 void BuildExplosive(GameObject* root) {
   GameObject* m = Model(root, P().ringHealth, 0.45f);
   static MeshPtr shell = Sphere(0.15f, 8, 6);
@@ -242,6 +258,11 @@ void RegisterPickUpPrefabs() {
   reg("Ruby", [](GameObject* r) { BuildGem(r, P().ruby, 0.4f); });
   reg("Diamond", [](GameObject* r) { BuildGem(r, P().diamond, 0.5f); });
   reg("Weapon", BuildWeapon);
+  reg("Rpg", BuildLauncher);
+  reg("AK47", BuildWeapon);
+  reg("Remington", BuildWeapon);
+  reg("DesertEagle", [](GameObject* r) { BuildPistol(r, P().silver); });
+  reg("Magnum", [](GameObject* r) { BuildPistol(r, P().gunMetal); });
   reg("Explosive", BuildExplosive);
   reg("Gadget", BuildGadget);
   reg("ColdOne", BuildColdOne);

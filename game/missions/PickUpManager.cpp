@@ -52,6 +52,15 @@ std::string GadgetReward(Gorsan& hero) {
   return std::string(EnumNames<GADGETS>::names[size_t(pick)]);
 }
 
+// A pick-up named after one of the hero's weapons gives that weapon (a crate that drops the
+// launcher by name is worth walking to).
+void NamedWeaponReward(Gorsan& hero, const std::string& aKind) {
+  const std::vector<std::string>& names = WeaponManager::availableWeapons;
+  if (std::find(names.begin(), names.end(), aKind) == names.end()) return;
+  const auto weapon = EnumFromName<WEAPONS>(aKind);
+  if (weapon) hero.AddWeapon(*weapon);
+}
+
 bool IsSkin(const std::string& kind) {
   return kind == "SkinTommy" || kind == "SkinSonny" || kind == "SkinArnold" || kind == "SkinBruce";
 }
@@ -135,6 +144,8 @@ void PickUpManager::PickUpReward(GameObject*, const std::string& aKind, const Pi
       shown = GadgetReward(*hero);
     } else if (IsSkin(aKind)) {
       hero->ChangeSkin(aKind);
+    } else {
+      NamedWeaponReward(*hero, aKind);
     }
   }
   Debug::Log("[PickUpManager] PickUpReward(" + aKind + ") " + shown);

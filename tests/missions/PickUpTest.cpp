@@ -128,6 +128,32 @@ TEST_F(PickUpTest, AWeaponRewardIsNeverTheFirstOfTheListAndNeverPastItsEnd) {
   EXPECT_EQ(shown, std::vector<std::string>{"Weapon"});
 }
 
+TEST_F(PickUpTest, APickUpNamedAfterAWeaponGivesThatWeapon) {
+  // The hero built by the fixture holds the weapons of the list at his creation.
+  const std::vector<std::string> list = WeaponManager::availableWeapons;
+  ASSERT_GE(hero->SlotOf(WEAPONS::Rpg), 0);
+  struct Case {
+    const char* kind;
+    WEAPONS weapon;
+  };
+  for (const Case& c : {Case{"Rpg", WEAPONS::Rpg}, Case{"AK47", WEAPONS::AK47}, Case{"Remington", WEAPONS::Remington}}) {
+    const int slot = hero->SlotOf(c.weapon);
+    ASSERT_GE(slot, 0) << c.kind;
+    GameObject* crate = PickUpManager::AddPickUp(c.kind, HeroAt(20.0f, 0.0f));
+    EXPECT_NE(crate, nullptr) << c.kind << ": a template to drop";
+    PickUpManager::PickUpReward(crate, c.kind, {});
+    EXPECT_TRUE(hero->weapons[size_t(slot)]->initialized) << c.kind;
+    EXPECT_EQ(hero->currentWeapon, c.weapon) << c.kind << ": in hand";
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"Rpg", "AK47", "Remington"}));
+  // A weapon the hero cannot hold this game (left out of the list) gives nothing.
+  WeaponManager::availableWeapons = {"DesertEagle", "AK47"};
+  const WEAPONS before = hero->currentWeapon;
+  PickUpManager::PickUpReward(nullptr, "Rpg", {});
+  EXPECT_EQ(hero->currentWeapon, before);
+  WeaponManager::availableWeapons = list;
+}
+
 TEST_F(PickUpTest, AGadgetWhenAllAreOwnedGivesTheBonus) {
   for (int i = 0; i < 5; ++i) PickUpManager::PickUpReward(nullptr, "Gadget", {});
   EXPECT_EQ(hero->gadgets.size(), 5u);
@@ -178,7 +204,7 @@ TEST_F(PickUpTest, EveryDroppableKindHasAModelAndEveryEntryReads) {
       EXPECT_EQ(p->GetComponent<PickUp>()->pickUp, data.prefab.substr(6));
     }
   }
-  EXPECT_EQ(models, 19) << "health, cash, valuables, arms, collectibles and skins";
+  EXPECT_EQ(models, 24) << "health, cash, valuables, arms (the crate and the five named weapons), collectibles and skins";
   for (const char* hud : {"Score", "HealthSmall", "HealthBig", "CashSmall", "CashMedium", "CashBig", "CashBriefcase",
                           "Silver", "Gold", "Ruby", "Diamond", "Weapon", "AK47", "Remington", "Rpg", "DesertEagle",
                           "Explosive", "Gadget", "Pigeon", "RapidFire", "TimeFreeze", "CashForKills", "Magnet",
