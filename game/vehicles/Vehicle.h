@@ -34,6 +34,8 @@ class Vehicle : public engine::Behaviour, public DamageReceiver {
   engine::Ref<engine::GameObject> boundsObject;  // the same body; its bounds place the hero on exit
   engine::Ref<engine::GameObject> spawner;       // the child "Spawners"
   SpawnData spawnData;
+  // Parked for the hero to take: on his side, so its loss is no mission's kill.
+  bool playerUnit = false;
 
   // The class name the vehicle goes by ("Car").
   virtual std::string ClassName() const = 0;

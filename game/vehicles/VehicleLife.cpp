@@ -78,7 +78,7 @@ void Vehicle::Kill(const ProjectileData& aProjectileData, const HitData& aHitDat
     if (vehicleData.lifeTime > 0.0f) engine::Destroy(body, vehicleData.lifeTime);
   }
   VehicleManager::RemoveVehicle(gameObject());
-  if (VehicleLinks::processTarget) VehicleLinks::processTarget(vehicleData.prefab, vehicleData.score);
+  if (VehicleLinks::processTarget && !playerUnit) VehicleLinks::processTarget(vehicleData.prefab, vehicleData.score);
   KillSpecific(aProjectileData, aHitData);
 }
 

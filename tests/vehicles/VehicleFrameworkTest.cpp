@@ -21,6 +21,7 @@
 #include "game/vehicles/VehicleManager.h"
 #include "game/vehicles/cars/CarAIController.h"
 #include "game/vehicles/cars/CarUserController.h"
+#include "game/vehicles/traffic/Traffic.h"
 #include "tests/vehicles/VehicleFixture.h"
 
 namespace vehicles_test {
@@ -262,6 +263,28 @@ TEST_F(VehicleFrameworkTest, AdoptsOnlyChildrenNamedAfterVehicleTypes) {
   ASSERT_EQ(VehicleManager::vehicles.size(), 1u);
   EXPECT_EQ(VehicleManager::vehicles[0]->name, "TrafficTaxi_Prefab");
   EXPECT_EQ(VehicleManager::vehicleCounter, 1);
+}
+
+TEST_F(VehicleFrameworkTest, OnlyTheEnemysUnitsCountWhenDestroyed) {
+  // The same tank parked for the hero and placed for the enemy: only the enemy's is a kill.
+  auto place = [&](const char* group, const char* type, float x) {
+    GameObject* holder = world->Find(group) ? world->Find(group) : world->CreateObject(group);
+    GameObject* v = Loader::LoadSceneObject(std::string("Vehicles/") + type + "_Prefab");
+    v->name = std::string(type) + "_Prefab";
+    v->transform()->SetParent(holder->transform(), false);
+    v->transform()->set_position(Vector3(x, 0.05f, 0.0f));
+    return holder;
+  };
+  place("PlayerUnitsMain", "Tank", -20.0f);
+  place("PlayerUnitsMain", "Turret", -30.0f);
+  Traffic::RegisterMissionVehicles(place("PlayerUnits", "Tank", -40.0f), false);
+  Traffic::RegisterMissionVehicles(world->Find("PlayerUnitsMain"), false);
+  Traffic::RegisterMissionVehicles(place("Units", "Tank", 20.0f), true);
+  ASSERT_EQ(VehicleManager::vehicles.size(), 4u);
+  std::vector<Vehicle*> all;
+  for (const Ref<GameObject>& go : VehicleManager::vehicles) all.push_back(go->GetComponent<Vehicle>());
+  for (Vehicle* v : all) v->Damage(Shot(5000.0f), HitData());
+  EXPECT_EQ(reports, std::vector<std::string>{"Tank:" + std::to_string(all.back()->vehicleData.score)});
 }
 
 TEST_F(VehicleFrameworkTest, EffectTemplatesLoadWhateverTheCaseOfTheirSuffix) {

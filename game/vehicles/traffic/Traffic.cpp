@@ -102,8 +102,13 @@ void Traffic::RegisterMissionVehicles(GameObject* aHolder, bool aAIControllers) 
     Debug::Log("[Traffic] " + std::to_string(VehicleManager::vehicles.size() - before) + " cars on the streets");
     return;
   }
+  const size_t before = VehicleManager::vehicles.size();
   VehicleManager::AddVehiclesFromChildren(aHolder, aAIControllers ? VEHICLE_CONTROLLER::AI : VEHICLE_CONTROLLER::Empty,
                                           !parkedUnits);
+  if (!parkedUnits) return;
+  for (size_t i = before; i < VehicleManager::vehicles.size(); ++i)
+    if (GameObject* go = VehicleManager::vehicles[i].get())
+      if (Vehicle* v = go->GetComponent<Vehicle>()) v->playerUnit = true;
 }
 
 int Traffic::AddTraffic(int count, uint32_t seed, Vector3 around, float radius) {
