@@ -25,6 +25,8 @@ struct MissionGroup {
   std::vector<PlacedThing> traffic;  // placed vehicles without a driver
   std::vector<engine::Vector3> redBarrels;
   engine::Vector3 hiddenPackage{0.0f};
+  // Vehicles parked for the hero in this mission only ("Mission<n>/PlayerUnits").
+  std::vector<PlacedThing> parked;
 };
 
 // The content of every mission, by mission number (index 0 is mission 1).

@@ -58,6 +58,8 @@ void BuildMissionGroups(World& world) {
     for (const PlacedThing& s : m.spawners) PlaceSpawner(world, spawners, "Spawner" + s.name, s);
     for (const PlacedThing& v : m.units) PlaceVehicle(world, child("Units"), v);
     for (const PlacedThing& v : m.traffic) PlaceVehicle(world, child("Traffic"), v);
+    // Found by name only while this mission's group is the active one.
+    for (const PlacedThing& v : m.parked) PlaceVehicle(world, child("PlayerUnits"), v);
     for (const Vector3& at : m.redBarrels) city::AddProp(world, child("Misc"), city::Prop::RedBarrel, at, 0.0f);
     // Found once, gone for good: mission set-up removes "HiddenPackage" when it was found.
     PlaceSpawner(world, group, "HiddenPackage", {"HiddenPackage", m.hiddenPackage, 0.0f});

@@ -243,9 +243,9 @@ std::vector<MissionGroup> Build() {
                 {"Tank", {170.0f, kRoad, -230.0f}, 270.0f},
                 {"Tank", {90.0f, kRoad, -280.0f}, 90.0f},
                 {"ArmyTruck", {100.0f, kRoad, -215.0f}, 0.0f}},
+               {}, {}, {185.0f, kRoad, -300.0f},
                // On the helipad and the apron, for the hero to take up.
-               {{"Helicopter", {160.0f, 0.15f, -240.0f}, 270.0f}, {"F22", {60.0f, kRoad, -300.0f}, 0.0f}},
-               {}, {185.0f, kRoad, -300.0f}});
+               {{"Helicopter", {160.0f, 0.15f, -240.0f}, 270.0f}, {"F22", {60.0f, kRoad, -300.0f}, 0.0f}}});
   // 28: the tank column.
   g.push_back({28,
                {{"TankColumn", {120.0f, kRoad, -300.0f}, 0.0f}, {"SoldierStream", {120.0f, kRoad, -200.0f}, 0.0f}},
