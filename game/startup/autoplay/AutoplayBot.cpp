@@ -264,10 +264,11 @@ void AutoplayBot::KeepDistance(float aDistance, float aNear, float aFar) {
     strafe_ = -strafe_;
   }
   float side = aDistance <= aFar ? strafe_ * 0.7f : 0.0f;
-  // Something between them for a while (a tree, a car): step well aside and in for a clear line.
+  // Something between them for a while (a tree, a car): step well aside, and in for a clear
+  // line unless he is already too close (then his own body is what blocks the view).
   if (coverTime_ > 1.0f) {
     side = strafe_;
-    forward = std::max(forward, 0.5f);
+    if (aDistance >= aNear) forward = std::max(forward, 0.5f);
   }
 
   // Never a step off a pier or the quay into the water: where the step goes must not be over

@@ -111,6 +111,12 @@ std::string GroundVehicleTactic::Label(GameObject& aTarget) const {
   return v ? v->vehicleData.prefab : aTarget.name;
 }
 
+bool GroundVehicleTactic::NeedsRoute(AutoplayBot& bot, GameObject& aTarget) const {
+  (void)aTarget;
+  if (bot.Hero().vehicleData.isInVehicle) return false;
+  return FreeTankNear(bot.HeroPosition(), TankReach) == nullptr;
+}
+
 void GroundVehicleTactic::Fight(AutoplayBot& bot, GameObject& aTarget) {
   Gorsan& hero = bot.Hero();
   if (!hero.vehicleData.isInVehicle) {
@@ -135,7 +141,8 @@ void GroundVehicleTactic::OnFoot(AutoplayBot& bot, GameObject& aTarget) {
       bot.PressUse();
       return;
     }
-    bot.GoTo(NextWaypoint(here, tank->transform()->position()));
+    // By his heading: the view swings about at a crossing where a post pulls the camera in.
+    bot.WalkTo(NextWaypoint(here, tank->transform()->position()));
     return;
   }
   const Vector3 at = AimPoint(aTarget);

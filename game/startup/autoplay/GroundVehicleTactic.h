@@ -24,6 +24,9 @@ class GroundVehicleTactic final : public AutoplayTactic {
   bool StillThere(engine::GameObject& aTarget) const override;
   void Fight(AutoplayBot& bot, engine::GameObject& aTarget) override;
   std::string Label(engine::GameObject& aTarget) const override;
+  // Driving, or on the way to a parked tank, he finds his own way along the streets: the bot's
+  // walking route would steer a tank like a man on foot.
+  bool NeedsRoute(AutoplayBot& bot, engine::GameObject& aTarget) const override;
 
  private:
   void OnFoot(AutoplayBot& bot, engine::GameObject& aTarget);
