@@ -232,7 +232,10 @@ std::vector<MissionGroup> Build() {
                 {"SuitStream", {-30.0f, kPavement, 5.0f}, 0.0f},
                 {"SwatStream", {-30.0f, kRoad, 60.0f}, 180.0f},
                 {"HealthSupply", {-30.0f, kPavement, 22.0f}, 0.0f},
-                {"GrenadeSupply", {-22.0f, kPavement, 30.0f}, 0.0f}},
+                {"GrenadeSupply", {-22.0f, kPavement, 30.0f}, 0.0f},
+                // Forty come at him at once: he holds out only with full kits on the way.
+                {"HealthStock", {-14.0f, kPavement, 14.0f}, 0.0f},
+                {"HealthStock", {-46.0f, kPavement, 40.0f}, 0.0f}},
                {}, {}, {}, {-48.0f, kPavement, 48.0f}});
   // 27: the air bases: helicopters and tanks.
   g.push_back({27,
@@ -265,9 +268,10 @@ std::vector<MissionGroup> Build() {
                 {"SoldierSquad", {0.0f, kRoad, 30.0f}, 270.0f},
                 {"ArmoredPair", {-60.0f, kRoad, 30.0f}, 90.0f},
                 {"HealthSupply", {-30.0f, kPavement, 10.0f}, 0.0f},
-                // Supplies at the park's corners for the long fight with him.
-                {"HealthCrate", {-14.0f, kPavement, 14.0f}, 0.0f},
-                {"HealthCrate", {-46.0f, kPavement, 14.0f}, 0.0f},
+                // Supplies at the park's corners for the long fight with him (a single kit
+                // each was gone long before his last stage).
+                {"HealthStock", {-14.0f, kPavement, 14.0f}, 0.0f},
+                {"HealthStock", {-46.0f, kPavement, 14.0f}, 0.0f},
                 {"GrenadeSupply", {-30.0f, kPavement, 12.0f}, 0.0f}},
                {}, {}, {}, {-12.0f, kPavement, 12.0f}});
   return g;
