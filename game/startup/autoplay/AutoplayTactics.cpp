@@ -1,4 +1,5 @@
 // The tactics the autoplay bot fights with, one per kind of target. Add yours at the end.
+#include "game/startup/autoplay/AirStrikeTactic.h"
 #include "game/startup/autoplay/AirTargetTactic.h"
 #include "game/startup/autoplay/AutoplayTactic.h"
 #include "game/startup/autoplay/BossTactic.h"
@@ -15,6 +16,7 @@ std::vector<std::unique_ptr<AutoplayTactic>> MakeAutoplayTactics() {
   tactics.push_back(std::make_unique<AirTargetTactic>());
   tactics.push_back(std::make_unique<GroundVehicleTactic>());
   tactics.push_back(std::make_unique<BossTactic>());
+  tactics.push_back(std::make_unique<AirStrikeTactic>());
   return tactics;
 }
 
