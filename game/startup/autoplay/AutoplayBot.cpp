@@ -18,6 +18,7 @@
 #include "game/data/GameData.h"
 #include "game/data/Scripts.h"
 #include "game/missions/MissionManager.h"
+#include "game/missions/PickUp.h"
 #include "game/missions/PickUpManager.h"
 #include "game/missions/Spawner.h"
 #include "game/missions/SpawnerManager.h"
@@ -97,11 +98,13 @@ void AutoplayBot::Update() {
   // Hurt with nobody close: fetch health. With someone close, fight it out.
   const CharacterData& self = *hero_->characterData;
   const bool onFoot = !hero_->vehicleData.isInVehicle;
-  const bool hurt = onFoot && self.health < 0.45f * self.maxHealth && targetDistance > 15.0f;
+  // Badly hurt, a medical kit close by is worth the run even under fire.
+  const bool dying = onFoot && self.health < BadlyHurt * self.maxHealth && HealthKitWithin(HealthReach);
+  const bool hurt = dying || (onFoot && self.health < 0.45f * self.maxHealth && targetDistance > 15.0f);
   BulletTime(onFoot && target != nullptr);
   // Nobody to fight: what lies around, then where the enemies come from.
   if (!target || hurt) {
-    if (rethink) FindDestination(hurt ? 25.0f : 40.0f);
+    if (rethink) FindDestination(hurt ? HealthReach : 40.0f, dying);
     if (hasDestination_) {
       GoTo(RouteTo(destination_, rethink));
       return;
@@ -177,13 +180,27 @@ AutoplayTactic* AutoplayBot::ChooseTarget() {
   return bestTactic;
 }
 
-void AutoplayBot::FindDestination(float aPickUpReach) {
+bool AutoplayBot::HealthKitWithin(float aReach) const {
+  const Vector3 here = HeroPosition();
+  for (const Ref<GameObject>& p : PickUpManager::pickUps) {
+    const GameObject* go = p.get();
+    const PickUp* pickUp = go && go->activeInHierarchy() ? go->GetComponent<PickUp>() : nullptr;
+    if (pickUp && pickUp->pickUp == "HealthBig" && Vec3::Distance(go->transform()->position(), here) < aReach) return true;
+  }
+  return false;
+}
+
+void AutoplayBot::FindDestination(float aPickUpReach, bool aHealthOnly) {
   const Vector3 here = HeroPosition();
   hasDestination_ = false;
   float best = aPickUpReach;
   for (const Ref<GameObject>& p : PickUpManager::pickUps) {
     GameObject* go = p.get();
     if (!go || !go->activeInHierarchy()) continue;
+    if (aHealthOnly) {
+      const PickUp* pickUp = go->GetComponent<PickUp>();
+      if (!pickUp || pickUp->pickUp != "HealthBig") continue;
+    }
     const float d = Vec3::Distance(go->transform()->position(), here);
     if (d < best) {
       best = d;

@@ -39,6 +39,10 @@ class AutoplayBot : public engine::Behaviour {
   static constexpr float RocketSafe = 16.0f;
   // A target further than this with the blocks in between is walked to along the streets.
   static constexpr float RouteBeyond = 40.0f;
+  // Below this share of his health he runs for a full medical kit within HealthReach, fight or
+  // no fight.
+  static constexpr float BadlyHurt = 0.3f;
+  static constexpr float HealthReach = 25.0f;
   // How far ahead of a step he feels for ground (metres).
   static constexpr float StepProbe = 1.5f;
 
@@ -88,8 +92,10 @@ class AutoplayBot : public engine::Behaviour {
   // The turn towards aPoint by the view (aiming) or by his own heading (walking); the error left.
   float Turn(engine::Vector3 aPoint, bool aByHeading);
   AutoplayTactic* ChooseTarget();
-  // A pick-up within aPickUpReach, else the nearest spawner with enemies still to send.
-  void FindDestination(float aPickUpReach);
+  // A pick-up within aPickUpReach (only a full medical kit with aHealthOnly), else the nearest
+  // spawner with enemies still to send.
+  void FindDestination(float aPickUpReach, bool aHealthOnly = false);
+  bool HealthKitWithin(float aReach) const;
   void BulletTime(bool aFighting);
   // With the rocket launcher in hand and the target too near for it: the weapon before it.
   void PutAwayRocketsNear(float aDistance);
