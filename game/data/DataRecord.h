@@ -22,6 +22,13 @@ namespace gorsan {
   void VisitFields(Visitor&& visit) {                  \
     GORSAN_FOR_EACH(GORSAN_VISIT_FIELD, __VA_ARGS__)   \
   }
+// A record that adds fields to another lists only its own: the base's are visited first.
+#define GORSAN_MORE_FIELDS(Base, ...)                  \
+  template <class Visitor>                             \
+  void VisitFields(Visitor&& visit) {                  \
+    Base::VisitFields(visit);                          \
+    GORSAN_FOR_EACH(GORSAN_VISIT_FIELD, __VA_ARGS__)   \
+  }
 
 // Names of an enumeration's values, in declaration order starting at 0. GORSAN_ENUM_NAMES
 // stands in namespace gorsan, beside the template.

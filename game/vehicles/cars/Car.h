@@ -3,31 +3,23 @@
 // drive, braking, steering torque, sideways grip and rolling drag applied as forces. Parked, it
 // rests frozen (kinematic) until someone drives it.
 #include <array>
-#include <vector>
 
 #include "engine/core/Layers.h"
-#include "engine/math/Ray.h"
-#include "engine/physics/PhysicsTypes.h"
-#include "game/vehicles/Vehicle.h"
 #include "game/vehicles/cars/CarData.h"
+#include "game/vehicles/cars/HoverVehicle.h"
 
 namespace gorsan {
 
 class Skidmarks;
 
-class Car : public Vehicle {
+class Car : public HoverVehicle {
   GORSAN_CLONEABLE(Car)
  public:
-  static constexpr int MaxWheels = 8;
+  Car()
+      : HoverVehicle(engine::Layers::Bit(engine::Layers::Default) | engine::Layers::Bit(engine::Layers::Destructibles) |
+                     engine::Layers::Bit(engine::Layers::Buildings)) {}
 
   CarData carData;
-  bool frozen = false;
-  bool hovering = false;
-  std::vector<engine::Ref<engine::GameObject>> wheelList;
-  std::vector<float> wheelRadiusList;
-  std::vector<engine::Vector3> wheelLocalList;
-  std::vector<float> wheelOffsetList;
-  std::array<bool, MaxWheels> wheelOnGroundArray{};
   std::array<engine::Ref<engine::GameObject>, MaxWheels> pSkidMarkObject;
   std::array<engine::Ref<Skidmarks>, MaxWheels> pSkidMarkScript;
   std::array<int, MaxWheels> pSkidMarkLastIndex{};
@@ -35,19 +27,10 @@ class Car : public Vehicle {
   std::array<engine::Ref<engine::GameObject>, MaxWheels> pDriftSmokeObject;
   bool driftSmokeActive = false;
   engine::Ref<engine::GameObject> car;
-  engine::Vector3 bodyDownVector{0.0f, -1.0f, 0.0f};
-  engine::Vector3 bodyUpVector{0.0f, 1.0f, 0.0f};
-  engine::Vector3 centerCom{0.0f};
-  engine::Vector3 com{0.0f};
   bool vehicleSlip = false;
   float vehicleAdjGrip = 3.0f;
   float vehicleWheelTurn = 0.0f;
   float vehicleWheelSpin = 0.0f;
-  float upsideDownTimer = 0.0f;
-  engine::Ray ray;
-  engine::RaycastHit rayCastHit;
-  int layerMask = engine::Layers::Bit(engine::Layers::Default) | engine::Layers::Bit(engine::Layers::Destructibles) |
-                  engine::Layers::Bit(engine::Layers::Buildings);
   float deltaTime = 0.0f;
   engine::Vector3 lastGroundedPosition{0.0f};
 
@@ -58,7 +41,6 @@ class Car : public Vehicle {
   void EnterVehicleSpecific() override;
   void ExitVehicleSpecific() override;
   void KillSpecific(const ProjectileData& aProjectileData, const HitData& aHitData) override;
-  void ResetCar();
   void CreateSkidMarks();
   void DestroySkidMarks();
   void UpdateSkidMarks();
@@ -74,10 +56,7 @@ class Car : public Vehicle {
   void OnDestroy() override;
 
  private:
-  void FindWheels();
   bool DriftHeld() const { return controller && controller->drift; }
-  // One ray per wheel: spring and damper forces, wheel placement; returns the grounded share.
-  float CastWheels();
   void WakeNow();
   int frozenSteps_ = 0;
   int wheelStep_ = 0;

@@ -1,37 +1,21 @@
 #pragma once
-// A car's tuning, filled by name from "CarSettings" -> the vehicle's typeSetting, and its live
-// speed.
+// A car's tuning: the shared drive record with the car's drift and angular drag.
 #include <string>
 
 #include "engine/core/Object.h"
 #include "game/data/DataRecord.h"
+#include "game/vehicles/cars/DriveData.h"
 
 namespace gorsan {
 
 class CarSound;
 
-struct CarData {
-  float maxSpeed = 0.0f;
-  float maxSpeedInverse = 0.0f;  // set at start: the top reverse speed (negative)
-  float accelerationGain = 0.0f;
-  float decelerationGain = 0.0f;
-  float turnGain = 0.0f;
-  float drag = 0.0f;
+struct CarData : DriveData {
   float angularDrag = 0.0f;
-  float grip = 0.0f;
   float driftGrip = 0.0f;
-  float strength = 80.0f;
-  float damping = 0.0f;
-  float hoverOffset = 0.08f;  // ride height; the first wheel's radius is added at start
-  float mass = 0.0f;
-  float maxWheelTurn = 45.0f;
-  float currentSpeed = 0.0f;
-  float currentSpeedPerc = 0.0f;
-  std::string soundSet;
   engine::Ref<CarSound> sound;
 
-  GORSAN_FIELDS(maxSpeed, maxSpeedInverse, accelerationGain, decelerationGain, turnGain, drag, angularDrag, grip,
-                driftGrip, strength, damping, hoverOffset, mass, maxWheelTurn, soundSet)
+  GORSAN_MORE_FIELDS(DriveData, angularDrag, driftGrip)
 };
 
 }  // namespace gorsan

@@ -9,7 +9,6 @@
 #include "game/camera/SceneObjectExtensions.h"
 #include "game/combat/ProjectileManager.h"
 #include "game/data/Data.h"
-#include "game/data/GenericFunctionsScript.h"
 #include "game/data/HitData.h"
 #include "game/data/Loader.h"
 #include "game/data/Scripts.h"
@@ -88,10 +87,7 @@ FlightTuning Helicopter::Tuning() const {
 
 void Helicopter::InitializeSpecific() {
   HelicopterData& d = helicopterData;
-  d = HelicopterData();
-  if (!GenericFunctionsScript::ParseEntryToClass(Data::SharedDict("HelicopterSettings"), vehicleData.typeSetting, d))
-    Debug::LogWarning("[Helicopter] No HelicopterSettings entry " + vehicleData.typeSetting);
-  d.currentRof = d.rof;
+  ReadGunSettings("HelicopterSettings", "Helicopter", vehicleData.typeSetting, d);
   d.body = Part("Helicopter");
   d.barrel = Part("Helicopter/HelicopterGuns");
   d.mainRotor = Part("Helicopter/HelicopterMainRotor");
@@ -142,10 +138,7 @@ void Helicopter::Fire(GameObject* aMuzzleFlash) {
 
 void Apache::InitializeSpecific() {
   ApacheData& d = apacheData;
-  d = ApacheData();
-  if (!GenericFunctionsScript::ParseEntryToClass(Data::SharedDict("HelicopterSettings"), vehicleData.typeSetting, d))
-    Debug::LogWarning("[Apache] No HelicopterSettings entry " + vehicleData.typeSetting);
-  d.currentRof = d.rof;
+  ReadGunSettings("HelicopterSettings", "Apache", vehicleData.typeSetting, d);
   d.body = Part("Apache");
   d.gun = Part("Apache/ApacheGun");
   d.rocketLauncher = Part("Apache/ApacheMissilePods");

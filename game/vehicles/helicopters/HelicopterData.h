@@ -3,17 +3,12 @@
 #include <array>
 #include <string>
 
-#include "engine/audio/AudioSource.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Object.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
-#include "game/data/DataRecord.h"
+#include "game/vehicles/GunSettings.h"
 
 namespace gorsan {
 
 // What the light helicopter and the attack helicopter share.
-struct RotorcraftData {
+struct RotorcraftData : GunSettings {
   engine::Ref<engine::GameObject> body;
   engine::Ref<engine::GameObject> mainRotor;
   engine::Ref<engine::GameObject> tailRotor;
@@ -22,22 +17,14 @@ struct RotorcraftData {
   engine::Ref<engine::Rigidbody> rigidBody;
   engine::Ref<engine::Collider> collider;
   engine::Ref<engine::AudioSource> rotorSound;
-  float idleToAimRange = 0.0f;
-  float aimSpeed = 0.0f;
-  float aimToFireAngle = 0.0f;
-  float rof = 0.0f;
-  float currentRof = 0.0f;
-  std::string projectile;
-  std::string muzzleFlash;
-  std::string sound;
+
+  GORSAN_MORE_FIELDS(GunSettings, baseHeight)
 };
 
 struct HelicopterData : RotorcraftData {
   engine::Ref<engine::GameObject> barrel;
   engine::Ref<engine::GameObject> muzzleFlash1;
   engine::Ref<engine::GameObject> muzzleFlash2;
-
-  GORSAN_FIELDS(baseHeight, idleToAimRange, aimSpeed, aimToFireAngle, rof, projectile, muzzleFlash, sound)
 };
 
 struct ApacheData : RotorcraftData {
@@ -54,8 +41,7 @@ struct ApacheData : RotorcraftData {
   float rof2 = 0.0f;
   float currentRof2 = 0.0f;
 
-  GORSAN_FIELDS(baseHeight, idleToAimRange, aimSpeed, aimToFireAngle, rof, rof2, projectile, projectile2, muzzleFlash,
-                muzzleFlashImage2, sound)
+  GORSAN_MORE_FIELDS(RotorcraftData, rof2, projectile2, muzzleFlashImage2)
 };
 
 }  // namespace gorsan

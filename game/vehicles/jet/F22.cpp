@@ -20,10 +20,7 @@ using namespace engine;
 
 void F22::InitializeSpecific() {
   F22Data& d = f22Data;
-  d = F22Data();
-  if (!GenericFunctionsScript::ParseEntryToClass(Data::SharedDict("PlaneSettings"), vehicleData.typeSetting, d))
-    Debug::LogWarning("[F22] No PlaneSettings entry " + vehicleData.typeSetting);
-  d.currentRof = d.rof;
+  ReadGunSettings("PlaneSettings", "F22", vehicleData.typeSetting, d);
   d.currentRof2 = d.rof2;
 
   auto find = [this](const std::string& path) -> GameObject* {

@@ -10,11 +10,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/data/DataRecord.h"
+#include "game/vehicles/GunSettings.h"
 #include "game/vehicles/Vehicle.h"
 
 namespace gorsan {
 
-struct F22Data {
+struct F22Data : GunSettings {
   engine::Ref<engine::GameObject> turret;  // the body "F22"
   engine::Ref<engine::GameObject> barrel;  // the missile rack
   engine::Ref<engine::GameObject> mainRotor;
@@ -31,22 +32,14 @@ struct F22Data {
   engine::Ref<engine::Rigidbody> rigidBody;
   engine::Ref<engine::Collider> collider;
   engine::Ref<engine::AudioSource> flyingSound;
-  float idleToAimRange = 0.0f;
-  float aimSpeed = 0.0f;
-  float aimToFireAngle = 0.0f;  // read, not used
-  float rof = 0.0f;             // missiles; the AI's bombs
-  float currentRof = 0.0f;
-  std::string projectile;
-  std::string muzzleFlash;
-  std::string sound;
+  // Of the gun block its aimToFireAngle is read, not used; rof is the missiles' (the AI's bombs).
   float rof2 = 0.0f;
   float currentRof2 = 0.0f;
   std::string projectile2;
   std::string muzzleFlashImage2;
   std::string sound2;
 
-  GORSAN_FIELDS(baseHeight, idleToAimRange, aimSpeed, aimToFireAngle, rof, projectile, muzzleFlash, sound, rof2,
-                projectile2, muzzleFlashImage2, sound2)
+  GORSAN_MORE_FIELDS(GunSettings, baseHeight, rof2, projectile2, muzzleFlashImage2, sound2)
 };
 
 class F22 final : public Vehicle {

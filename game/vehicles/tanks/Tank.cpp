@@ -1,28 +1,14 @@
 #include "game/vehicles/tanks/Tank.h"
 
 #include "engine/core/Log.h"
-#include "game/data/Data.h"
-#include "game/data/GenericFunctionsScript.h"
 
 namespace gorsan {
 
 using namespace engine;
 
-namespace {
-
-template <class Record>
-void ReadWeapons(const std::string& aClass, const std::string& aSetting, Record& aRecord) {
-  aRecord = Record();
-  if (!GenericFunctionsScript::ParseEntryToClass(Data::SharedDict("TankSettings"), aSetting, aRecord))
-    Debug::LogWarning("[" + aClass + "] No TankSettings entry " + aSetting);
-  aRecord.currentRof = aRecord.rof;
-}
-
-}  // namespace
-
 void Tank::InitializeSpecific() {
   TankData& d = tankData;
-  ReadWeapons(ClassName(), vehicleData.typeSetting, d);
+  ReadGunSettings("TankSettings", ClassName(), vehicleData.typeSetting, d);
   tank = gameObject();
   d.turret = Part("Tank/TankTurret");
   d.barrel = Part("Tank/TankTurret/TankTurretBarrel");
@@ -42,7 +28,7 @@ void Tank::InitializeSpecific() {
 
 void MammothTank::InitializeSpecific() {
   MammothTankData& d = mammothTankData;
-  ReadWeapons(ClassName(), vehicleData.typeSetting, d);
+  ReadGunSettings("TankSettings", ClassName(), vehicleData.typeSetting, d);
   mammothTank = gameObject();
   const std::string turret = "MammothTank/MammothTankTurret";
   d.turret = Part(turret);

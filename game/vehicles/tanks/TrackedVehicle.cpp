@@ -53,10 +53,7 @@ void TrackedVehicle::SetAimingSound(bool on) {
 }
 
 void TrackedVehicle::InitializeDrive(const TrackLook& aLook) {
-  carData = TankCarData();
-  if (!GenericFunctionsScript::ParseEntryToClass(Data::SharedDict("CarSettings"), vehicleData.typeSetting, carData))
-    Debug::LogWarning("[" + ClassName() + "] No CarSettings entry " + vehicleData.typeSetting);
-  carData.mass = float(vehicleData.mass);
+  ReadDriveRecord(carData);
 
   Rigidbody* body = gameObject()->GetComponent<Rigidbody>();
   if (!body) body = gameObject()->AddComponent<Rigidbody>();
@@ -65,32 +62,10 @@ void TrackedVehicle::InitializeDrive(const TrackLook& aLook) {
   body->set_useGravity(true);
   body->interpolation = true;
 
-  std::vector<MeshCollider*> meshes;
-  gameObject()->GetComponentsInChildren(meshes, true);
-  for (MeshCollider* m : meshes) m->set_convex(true);
-
+  PrepareColliders();
   InitializeTracks(aLook);
-  FindWheels();
-  centerCom = Vec3::zero;
-  for (const Vector3& p : wheelLocalList) centerCom += p;
-  if (!wheelLocalList.empty()) centerCom /= float(wheelLocalList.size());
-  wheelOnGroundArray.fill(false);
-  wheelOffsetList.assign(wheelList.size(), 0.0f);
-  const float firstRadius = wheelRadiusList.empty() ? 0.0f : wheelRadiusList[0];
-  com = Vector3(0.0f, firstRadius, centerCom.z);
-  body->set_centerOfMass(com);
-
-  PhysicMaterial grip;
-  grip.dynamicFriction = 0.5f;
-  grip.staticFriction = 0.1f;
-  grip.bounciness = 0.05f;
-  if (GameObject* b = vehicle.get()) {
-    std::vector<Collider*> colliders;
-    b->GetComponents(colliders);
-    for (Collider* c : colliders) c->set_material(grip);
-  }
-  carData.hoverOffset += firstRadius;
-  carData.maxSpeedInverse = -0.5f * carData.maxSpeed;
+  FindWheels(true);
+  PlaceCenterOfMass(*body, carData);
 }
 
 void TrackedVehicle::InitializeTracks(const TrackLook& aLook) {
@@ -110,39 +85,10 @@ void TrackedVehicle::InitializeTracks(const TrackLook& aLook) {
   track(aLook.rightSuffix, tankTrackRight, trackRight);
 }
 
-void TrackedVehicle::FindWheels() {
-  wheelList.clear();
-  wheelRadiusList.clear();
-  wheelLocalList.clear();
-  GameObject* body = vehicle.get();
-  if (!body) return;
-  const std::string& name = body->name;
-  auto add = [&](GameObject* wheel) {
-    if (!wheel || wheelList.size() >= MaxWheels) return;
-    wheelList.emplace_back(wheel);
-    const MeshRenderer* r = wheel->GetComponentInChildren<MeshRenderer>(true);
-    const float radius = r ? r->bounds().extents.y : 0.0f;
-    wheelRadiusList.push_back(radius);
-    // The ray starts a radius above the bottom of the hull, whatever the wheel's own height.
-    const Vector3 local = wheel->transform()->localPosition();
-    wheelLocalList.emplace_back(local.x, radius, local.z);
-  };
-  add(GenericFunctionsScript::FindChild(body, name + "WheelLF"));
-  add(GenericFunctionsScript::FindChild(body, name + "WheelRF"));
-  for (int n = 1; n <= 3; ++n) {
-    GameObject* left = GenericFunctionsScript::FindChild(body, name + "WheelLB" + std::to_string(n));
-    if (!left) break;
-    add(left);
-    add(GenericFunctionsScript::FindChild(body, name + "WheelRB" + std::to_string(n)));
-  }
-}
-
 void TrackedVehicle::UpdateSpecific() {
   if (Data::pause) return;
+  MeasureSpeed(carData);
   const Rigidbody* body = rigidBody.get();
-  const Vector3 v = body ? body->velocity() : Vec3::zero;
-  carData.currentSpeed = Vec3::Dot(v, transform()->forward());
-  carData.currentSpeedPerc = CarPhysics::SpeedPercent(carData.currentSpeed, carData.maxSpeed);
 
   // The treads run with the ground; turning on the spot runs them against each other.
   float left = -carData.currentSpeed * trackSpeedMultiplier;
@@ -169,46 +115,6 @@ void TrackedVehicle::UpdateSpecific() {
   }
 }
 
-float TrackedVehicle::CastWheels() {
-  Rigidbody* body = rigidBody.get();
-  Transform* root = transform();
-  bodyUpVector = root->up();
-  bodyDownVector = -bodyUpVector;
-  hovering = false;
-  float g = 0.0f;
-  const size_t n = wheelList.size();
-  if (n == 0) return 0.0f;
-  const float share = 1.0f / float(n);
-  for (size_t i = 0; i < n; ++i) {
-    GameObject* wheel = wheelList[i].get();
-    const Vector3 origin = root->TransformPoint(wheelLocalList[i]);
-    ray.origin = origin;
-    ray.direction = bodyDownVector;
-    const float radius = wheelRadiusList[i];
-    if (Physics::Raycast(origin, bodyDownVector, rayCastHit, carData.hoverOffset, layerMask,
-                         QueryTriggerInteraction::Ignore)) {
-      const float d = rayCastHit.distance;
-      wheelOffsetList[i] = d;
-      const float spring = carData.strength * (carData.hoverOffset - d);
-      const float damper = carData.damping * Vec3::Dot(body->GetPointVelocity(origin), bodyDownVector);
-      body->AddForceAtPosition(bodyUpVector * ((spring + damper) * carData.mass), origin);
-      hovering = true;
-      g += share;
-      GameObject* ground = rayCastHit.gameObject();
-      if (!rayCastHit.rigidbody && ground && ground->layer != 1) {
-        wheelOnGroundArray[i] = true;
-        if (wheel) wheel->transform()->set_localPosition(wheelLocalList[i] + Vector3(0.0f, -(d - radius), 0.0f));
-      }
-    } else {
-      wheelOffsetList[i] = 0.0f;
-      wheelOnGroundArray[i] = false;
-      if (wheel)
-        wheel->transform()->set_localPosition(wheelLocalList[i] + Vector3(0.0f, -(carData.hoverOffset - radius), 0.0f));
-    }
-  }
-  return g;
-}
-
 void TrackedVehicle::FixedUpdateSpecific() {
   Rigidbody* body = rigidBody.get();
   if (!body || body->isKinematic()) return;
@@ -217,28 +123,14 @@ void TrackedVehicle::FixedUpdateSpecific() {
   const float s = Vec3::Dot(v, root->forward());
   const Vector3 omega = body->angularVelocity();
 
-  const float g = CastWheels();
-  if (!hovering) {
-    if (s >= 2.0f) return;
-    if (Vec3::Dot(bodyUpVector, Vec3::up) < 0.3f) {
-      upsideDownTimer += Time::fixedDeltaTime;
-      if (upsideDownTimer > 2.0f) {
-        ResetTank();
-        upsideDownTimer = 0.0f;
-      }
-    } else {
-      upsideDownTimer = 0.0f;
-    }
-    return;
-  }
+  float g = 0.0f;
+  if (!StandOnWheels(*body, carData, s, false, g)) return;
 
   const VehicleInputController* c = controller.get();
   const float verAxis = c ? c->verAxis : 0.0f;
   const float horAxis = c ? c->horAxis : 0.0f;
   const float m = carData.mass;
-  const float drive = CarPhysics::DriveAcceleration(carData.maxSpeed, carData.maxSpeedInverse, carData.accelerationGain,
-                                                    carData.decelerationGain, s, g, verAxis);
-  if (drive != 0.0f) body->AddRelativeForce(Vector3(0.0f, 0.0f, drive * m));
+  Drive(*body, carData, s, g, verAxis);
 
   // Tracks turn on the spot: the torque does not fade with speed.
   if (std::fabs(horAxis) > 0.01f) {
@@ -246,17 +138,9 @@ void TrackedVehicle::FixedUpdateSpecific() {
     const float sign = s < -ReverseSpeed ? -1.0f : 1.0f;
     body->AddRelativeTorque(Vector3(0.0f, g * horAxis * carData.turnGain * m * sign, 0.0f));
   }
-  if (Vec3::Magnitude(omega) > 0.0f) {
-    body->AddRelativeTorque(Vector3(0.0f, -Vec3::Dot(omega, bodyUpVector) * g * carData.turnGain * m, 0.0f));
-    const float speed = std::fabs(s);
-    Vector3 w = body->angularVelocity();
-    if (speed < 20.0f) w *= 0.9f + 0.005f * speed;
-    if (speed < 5.0f) w *= 0.8f + 0.04f * speed;
-    body->set_angularVelocity(w);
-  }
+  DampSpin(*body, omega, s, g, carData.turnGain, m);
 
-  const float lateral = Vec3::Dot(root->right(), v);
-  body->AddRelativeForce(Vector3(-(g * lateral * m * carData.grip), 0.0f, 0.0f));
+  Grip(*body, v, g, m, carData.grip);
   if (verAxis == 0.0f) body->AddRelativeForce(Vector3(0.0f, 0.0f, -s * carData.drag * m));
   // With the sticks let go a tank at a crawl stops dead: the hover springs alone would let it creep.
   const bool pushed = Time::frameCount - pushedFrame_ <= 2;
@@ -270,14 +154,6 @@ void TrackedVehicle::FixedUpdateSpecific() {
 void TrackedVehicle::Push(Vector3 aVelocityChange) {
   pushedFrame_ = Time::frameCount;
   if (Rigidbody* body = rigidBody.get()) body->AddForce(aVelocityChange, ForceMode::VelocityChange);
-}
-
-void TrackedVehicle::ResetTank() {
-  Debug::Log("Not working yet!");
-  if (Rigidbody* body = rigidBody.get()) {
-    body->set_velocity(Vec3::zero);
-    body->set_angularVelocity(Vec3::zero);
-  }
 }
 
 }  // namespace gorsan

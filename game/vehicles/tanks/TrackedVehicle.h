@@ -1,53 +1,35 @@
 #pragma once
 // What the tank and the mammoth tank share: the car's hover-ray drive model on tracks (never
 // frozen, steering on the spot, no drift) and the track textures that scroll with the speed.
-#include <array>
 #include <string>
-#include <vector>
 
 #include "engine/core/Layers.h"
-#include "engine/math/Ray.h"
-#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/Material.h"
-#include "game/vehicles/Vehicle.h"
+#include "game/vehicles/cars/HoverVehicle.h"
 #include "game/vehicles/tanks/TankData.h"
 
 namespace gorsan {
 
-class TrackedVehicle : public Vehicle {
+class TrackedVehicle : public HoverVehicle {
  public:
-  static constexpr int MaxWheels = 8;
+  TrackedVehicle()
+      : HoverVehicle(engine::Layers::Bit(engine::Layers::Default) | engine::Layers::Bit(engine::Layers::Destructibles)) {}
+
   // Below this (m/s) and with no input, the tracks hold the tank where it is.
   static constexpr float CreepSpeed = 0.4f;
   // Backwards faster than this (m/s), the steering is inverted as when reversing a car.
   static constexpr float ReverseSpeed = 0.5f;
 
-  TankCarData carData;
-  bool frozen = false;  // tracked vehicles never freeze
-  bool hovering = false;
-  std::vector<engine::Ref<engine::GameObject>> wheelList;
-  std::vector<float> wheelRadiusList;
-  std::vector<engine::Vector3> wheelLocalList;
-  std::vector<float> wheelOffsetList;
-  std::array<bool, MaxWheels> wheelOnGroundArray{};
+  TankCarData carData;  // tracked vehicles never freeze
   engine::Ref<engine::GameObject> tankTrackLeft;
   engine::Ref<engine::GameObject> tankTrackRight;
   engine::MaterialPtr trackLeft;  // each track's own copy of the track material
   engine::MaterialPtr trackRight;
   float trackSpeedMultiplier = 0.0f;
   float trackSpeedMultiplier2 = 0.0f;
-  engine::Vector3 bodyDownVector{0.0f, -1.0f, 0.0f};
-  engine::Vector3 bodyUpVector{0.0f, 1.0f, 0.0f};
-  engine::Vector3 centerCom{0.0f};
-  engine::Vector3 com{0.0f};
-  float upsideDownTimer = 0.0f;
-  engine::Ray ray;
-  engine::RaycastHit rayCastHit;
-  int layerMask = engine::Layers::Bit(engine::Layers::Default) | engine::Layers::Bit(engine::Layers::Destructibles);
 
   void UpdateSpecific() override;
   void FixedUpdateSpecific() override;
-  void ResetTank();
 
   // The turret that the camera follows and the hero climbs out onto.
   virtual engine::GameObject* TurretObject() const = 0;
@@ -76,10 +58,7 @@ class TrackedVehicle : public Vehicle {
   engine::GameObject* Part(const std::string& aPath) const;
 
  private:
-  void FindWheels();
   void InitializeTracks(const TrackLook& aLook);
-  // One ray per wheel: spring and damper forces, wheel placement; returns the grounded share.
-  float CastWheels();
   float wheelSpin_ = 0.0f;
   int pushedFrame_ = -10;
 };

@@ -7,7 +7,6 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "game/data/Data.h"
-#include "game/data/GenericFunctionsScript.h"
 #include "game/data/Loader.h"
 #include "game/data/Scripts.h"
 #include "game/data/TransformExtensions.h"
@@ -19,11 +18,7 @@ using namespace engine;
 
 void TurretVehicle::InitializeSpecific() {
   TurretData& d = Record();
-  const TurretData blank;
-  d = blank;
-  if (!GenericFunctionsScript::ParseEntryToClass(Data::SharedDict("TurretSettings"), vehicleData.typeSetting, d))
-    Debug::LogWarning("[Turret] No TurretSettings entry " + vehicleData.typeSetting);
-  d.currentRof = d.rof;
+  ReadGunSettings("TurretSettings", "Turret", vehicleData.typeSetting, d);
 
   const std::string prefix = PartPrefix();
   const std::string head = prefix + "/" + prefix + "Turret";

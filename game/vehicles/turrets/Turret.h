@@ -3,34 +3,13 @@
 // move; a controller turns the head and the barrel and fires alternating muzzles.
 #include <string>
 
-#include "engine/audio/AudioSource.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Object.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
-#include "game/data/DataRecord.h"
+#include "game/vehicles/GunSettings.h"
 #include "game/vehicles/Vehicle.h"
 
 namespace gorsan {
 
-struct TurretData {
-  engine::Ref<engine::GameObject> turret;  // the turning head
-  engine::Ref<engine::GameObject> barrel;  // guns or pods
-  engine::Ref<engine::GameObject> muzzleFlash1;
+struct TurretData : GunMount {
   engine::Ref<engine::GameObject> muzzleFlash2;
-  engine::Ref<engine::Rigidbody> rigidBody;
-  engine::Ref<engine::Collider> collider;
-  engine::Ref<engine::AudioSource> aimingSound;
-  float idleToAimRange = 0.0f;
-  float aimSpeed = 0.0f;
-  float aimToFireAngle = 0.0f;
-  float rof = 0.0f;
-  float currentRof = 0.0f;
-  std::string projectile;
-  std::string muzzleFlash;
-  std::string sound;
-
-  GORSAN_FIELDS(idleToAimRange, aimSpeed, aimToFireAngle, rof, projectile, muzzleFlash, sound)
 };
 using MissileTurretData = TurretData;
 
