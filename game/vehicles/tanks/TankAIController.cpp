@@ -13,6 +13,41 @@ namespace gorsan {
 
 using namespace engine;
 
+namespace {
+
+// Idle until the target comes within the gun's reach; aim while it stays between the tank's
+// least range and that reach. False in the other states, which are each tank's own.
+template <class State, class AimStep>
+bool Approach(State& aState, float aDistance, float aMinRange, float aReach, AimStep&& anAim) {
+  if (aState == State::IDLE) {
+    if (aDistance <= aReach) aState = State::AIM;
+    return true;
+  }
+  if (aState != State::AIM) return false;
+  if (aDistance < aMinRange) {
+    aState = State::IDLE;
+    return true;
+  }
+  anAim();
+  if (aDistance > aReach) aState = State::IDLE;
+  return true;
+}
+
+// The turret and the barrel a step towards the target, the aiming sound on while they turn.
+// True once the turret is lined up within the gun's firing angle.
+bool TurnGun(TrackedVehicle& aTank, GunMount& aGun, Vector3 aTarget, float aShare) {
+  GameObject* turret = aGun.turret.get();
+  const Quaternion goal = TankAim::TurretGoal(turret, aTarget);
+  TankAim::TurnTowards(turret, goal, aShare);
+  if (GameObject* barrel = aGun.barrel.get())
+    TankAim::TurnTowards(barrel, TankAim::BarrelGoal(barrel, turret, aTarget), aShare);
+  const bool linedUp = Quat::Angle(goal, turret->transform()->rotation()) < aGun.aimToFireAngle;
+  aTank.SetAimingSound(!linedUp);
+  return linedUp;
+}
+
+}  // namespace
+
 // ---- Tank ----
 
 void TankAIController::Initialize() {
@@ -35,18 +70,8 @@ void TankAIController::Step(float aDeltaTime) {
   deltaTime = aDeltaTime;
   d.currentRof -= deltaTime;
   horAxis = 0.0f;
+  if (Approach(state, targetData.distance, MinRange, d.idleToAimRange, [this] { Aim(); })) return;
   switch (state) {
-    case State::IDLE:
-      if (targetData.distance <= d.idleToAimRange) state = State::AIM;
-      break;
-    case State::AIM:
-      if (targetData.distance < MinRange) {
-        state = State::IDLE;
-        break;
-      }
-      Aim();
-      if (targetData.distance > d.idleToAimRange) state = State::IDLE;
-      break;
     case State::FIRE:
       Fire();
       d.currentRof = d.rof;
@@ -60,26 +85,15 @@ void TankAIController::Step(float aDeltaTime) {
     case State::COOLDOWN:
       Rest();
       break;
-    case State::INACTIVE:
+    default:
       break;
   }
 }
 
 void TankAIController::Aim() {
   TankData& d = *tankData;
-  GameObject* turret = d.turret.get();
-  if (!turret) return;
-  const float share = d.aimSpeed * deltaTime;
-  const Quaternion goal = TankAim::TurretGoal(turret, targetData.position);
-  TankAim::TurnTowards(turret, goal, share);
-  if (GameObject* barrel = d.barrel.get())
-    TankAim::TurnTowards(barrel, TankAim::BarrelGoal(barrel, turret, targetData.position), share);
-  if (Quat::Angle(goal, turret->transform()->rotation()) < d.aimToFireAngle) {
-    tank->SetAimingSound(false);
-    if (d.currentRof < 0.0f) state = State::FIRE;
-  } else {
-    tank->SetAimingSound(true);
-  }
+  if (!d.turret) return;
+  if (TurnGun(*tank.get(), d, targetData.position, d.aimSpeed * deltaTime) && d.currentRof < 0.0f) state = State::FIRE;
 }
 
 void TankAIController::Fire() {
@@ -142,18 +156,8 @@ void MammothTankAIController::Step(float aDeltaTime) {
   deltaTime = aDeltaTime;
   d.currentRof -= deltaTime;
   d.currentRof2 -= deltaTime;
+  if (Approach(state, targetData.distance, MinRange, d.idleToAimRange, [this] { Aim(); })) return;
   switch (state) {
-    case State::IDLE:
-      if (targetData.distance <= d.idleToAimRange) state = State::AIM;
-      break;
-    case State::AIM:
-      if (targetData.distance < MinRange) {
-        state = State::IDLE;
-        break;
-      }
-      Aim();
-      if (targetData.distance > d.idleToAimRange) state = State::IDLE;
-      break;
     case State::FIRE1:
       currentWeaponSide = -currentWeaponSide;
       d.currentRof = d.rof;
@@ -189,7 +193,7 @@ void MammothTankAIController::Step(float aDeltaTime) {
         state = State::IDLE;
       }
       break;
-    case State::INACTIVE:
+    default:
       break;
   }
 }
@@ -199,25 +203,18 @@ void MammothTankAIController::Aim() {
   GameObject* turret = d.turret.get();
   if (!turret) return;
   const float share = d.aimSpeed * deltaTime;
-  const Quaternion goal = TankAim::TurretGoal(turret, targetData.position);
-  TankAim::TurnTowards(turret, goal, share);
-  if (GameObject* barrel = d.barrel.get())
-    TankAim::TurnTowards(barrel, TankAim::BarrelGoal(barrel, turret, targetData.position), share);
+  const bool linedUp = TurnGun(*mammothTank.get(), d, targetData.position, share);
   if (GameObject* launcher = d.launcher.get()) {
     // The launchers lob: the same line, lifted well up.
     Vector3 e = Quat::ToEuler(TankAim::BarrelGoal(launcher, turret, targetData.position));
     e.x -= LauncherTilt;
     TankAim::TurnTowards(launcher, Quat::Euler(e), share);
   }
-  if (Quat::Angle(goal, turret->transform()->rotation()) < d.aimToFireAngle) {
-    mammothTank->SetAimingSound(false);
-    if (cooldown >= GrenadesBelow && d.currentRof < 0.0f)
-      state = State::FIRE1;
-    else if (cooldown > 0 && cooldown < GrenadesBelow && d.currentRof2 < 0.0f)
-      state = State::FIRE2;
-  } else {
-    mammothTank->SetAimingSound(true);
-  }
+  if (!linedUp) return;
+  if (cooldown >= GrenadesBelow && d.currentRof < 0.0f)
+    state = State::FIRE1;
+  else if (cooldown > 0 && cooldown < GrenadesBelow && d.currentRof2 < 0.0f)
+    state = State::FIRE2;
 }
 
 void MammothTankAIController::Fire1(GameObject* aMuzzleFlash) {
