@@ -6,11 +6,8 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "game/characters/BossLinks.h"
-#include "game/characters/CharacterAnimationEventCatcher.h"
 #include "game/characters/CharacterBossInput.h"
 #include "game/characters/EnemyBody.h"
-#include "game/characters/EnemyLinks.h"
-#include "game/combat/weapons/WeaponClasses.h"
 #include "game/data/Data.h"
 #include "game/data/Scripts.h"
 #include "game/data/TypeRegistry.h"
@@ -22,8 +19,6 @@ namespace gorsan {
 using namespace engine;
 
 namespace {
-// A blow at least this strong (strength x life percentage) flings the body.
-constexpr float kFlingStrength = 1.0f;
 // Taunt lines per boss in the language tables: "<type>Taunt1" .. "<type>Taunt<n>".
 constexpr int kTauntLines = 3;
 }  // namespace
@@ -48,31 +43,17 @@ void Boss::InitializeSpecific() {
 
   auto* input = TypeRegistry::AddComponent<CharacterBossInput>(go, "CharacterBossInput");
   if (!input) input = go->AddComponent<CharacterBossInput>();
-  controller = input;
-  input->Initialize();
-  input->set_enabled(false);
-
-  currentWeapon = characterData->weapon;
-  weapon = std::make_unique<EnemyWeapon>();
-  weapon->Initialize(characterData, go, animator.get());
-  previousWeapon = currentWeapon;
-  if (Animator* a = animator.get(); a && weapon->initialized) a->SetBool(weapon->prefab, true);
+  EnemyBody::TakeControl(*this, input);
+  currentWeapon = previousWeapon = characterData->weapon;
+  EnemyBody::Arm(*this, weapon);
 }
 
 CharacterBossInput* Boss::bossInput() const { return dynamic_cast<CharacterBossInput*>(controller.get()); }
 
 void Boss::UpdateSpecific() {
-  if (IsDead()) return;
+  if (IsDead() || !EnemyBody::RunsThisFrame(*this)) return;
   CharacterMotor* motor = characterMotor.get();
   CharacterInputController* input = controller.get();
-  if (Data::pause) {
-    if (motor) motor->set_enabled(false);
-    if (input) input->set_enabled(false);
-    return;
-  }
-  if (motor) motor->set_enabled(true);
-  if (input) input->set_enabled(allowInput);
-  if (!input) return;
 
   if (currentWeapon != previousWeapon) MakeWeapon();
   if (motor) motor->inputJump = input->jump;
@@ -87,13 +68,7 @@ void Boss::UpdateSpecific() {
 }
 
 void Boss::MakeWeapon() {
-  if (weapon && weapon->initialized) weapon->Destroy();
-  weapon = TypeRegistry::Create<Weapon>(currentWeapon);
-  if (!weapon) {
-    Debug::LogError("[Boss] No weapon class " + currentWeapon);
-    weapon = std::make_unique<Weapon>();
-  }
-  weapon->Initialize(characterData, gameObject(), animator.get());
+  EnemyBody::ChangeWeapon(*this, weapon, currentWeapon, "Boss");
   previousWeapon = currentWeapon;
 }
 
@@ -107,44 +82,24 @@ bool Boss::Damage(const ProjectileData& aProjectileData, const HitData& aHitData
   // Asleep, the boss is out of reach: nothing counts, not even the hit.
   if (!bossData.active || IsDead()) return false;
   bossData.amountOfHitsTaken += 1;
-  CharacterData& d = *characterData;
-  if (!d.godMode) d.health -= aProjectileData.damage;
-  if (d.health <= 0.0f) {
+  if (EnemyBody::TakeDamage(*this, aProjectileData)) {
     Kill(aProjectileData, aHitData);
     return true;
   }
   const int n = bossData.prefab == "EnemyKatie" ? Random::Range(1, 5) : 1;
-  if (AudioManager* audio = Scripts::audioManager.get())
-    audio->PlaySFX3D("Characters/Enemies/EnemyHit" + std::to_string(n), gameObject(), "Impact");
+  EnemyBody::HitCry(*this, n);
   if (Animator* a = animator.get()) a->SetBool("Hit" + std::to_string(n), true);
   return false;
 }
 
 void Boss::Kill(const ProjectileData& aProjectileData, const HitData&) {
   if (IsDead()) return;
-  characterData->playerDead = true;
   TauntVoice(false);
-  GameObject* go = gameObject();
-  if (CharacterMotor* m = characterMotor.get()) Destroy(m);
-  if (CharacterController* c = characterController.get()) Destroy(c);
-  if (CharacterInputController* c = controller.get()) Destroy(c);
-  if (weapon && weapon->initialized) weapon->Destroy();
-  Destroy(this);
-  go->AddComponent<CharacterAnimationEventCatcher>();
   Debug::Log("[Boss] " + type + " is dead");
-
-  if (AudioManager* audio = Scripts::audioManager.get())
-    audio->PlaySFX3D("Characters/Enemies/EnemyDeath", go, "Impact");
+  // No hurt pose over the fall.
   if (Animator* a = animator.get())
     for (int i = 1; i <= 4; ++i) a->SetBool("Hit" + std::to_string(i), false);
-  if (aProjectileData.strength * aProjectileData.lifePercentage < kFlingStrength) EnemyBody::Fall(animator.get(), false);
-  else EnemyBody::BlowAway(*this, aProjectileData);
-
-  const Vector3 at = transform()->position();
-  if (EnemyLinks::addSpawners && !characterData->spawners.empty()) EnemyLinks::addSpawners(at, characterData->spawners);
-  if (EnemyLinks::addPickUps && !characterData->pickUps.empty()) EnemyLinks::addPickUps(at, characterData->pickUps);
-  Destroy(go, RemoveAfter);
-  if (EnemyLinks::processTarget) EnemyLinks::processTarget(type, characterData->score);
+  EnemyBody::Die(*this, weapon.get(), aProjectileData, RemoveAfter, false);
 }
 
 void Boss::TauntVoice(bool on) {

@@ -6,16 +6,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "game/characters/CharacterAnimationEventCatcher.h"
 #include "game/characters/CharacterEnemyInput.h"
 #include "game/characters/EnemyBody.h"
-#include "game/characters/EnemyLinks.h"
-#include "game/combat/weapons/WeaponClasses.h"
-#include "game/data/Scripts.h"
-#include "game/services/AudioManager.h"
 #include "game/data/Data.h"
 #include "game/data/GenericFunctionsScript.h"
-#include "game/data/TypeRegistry.h"
 
 namespace gorsan {
 
@@ -46,17 +40,9 @@ void Enemy::InitializeSpecific() {
   if (GameObject* placer = spawnData.gameObject.get()) transform()->set_position(placer->transform()->position());
   targetLocation = spawnData.position;
 
-  auto* input = go->AddComponent<CharacterEnemyInput>();
-  controller = input;
-  input->Initialize();
-  input->set_enabled(false);
-
-  currentWeapon = characterData->weapon;
-  weapon = std::make_unique<EnemyWeapon>();
-  weapon->Initialize(characterData, go, animator.get());
-  previousWeapon = currentWeapon;
-  // The body holds its weapon the way the hero holds the same model.
-  if (Animator* a = animator.get(); a && weapon->initialized) a->SetBool(weapon->prefab, true);
+  EnemyBody::TakeControl(*this, go->AddComponent<CharacterEnemyInput>());
+  currentWeapon = previousWeapon = characterData->weapon;
+  EnemyBody::Arm(*this, weapon);
 
   const std::string spineName = PivotNamedSpine01(characterData->prefab) ? "Spine_01" : type + " Spine1";
   spine = GenericFunctionsScript::FindChild(go, spineName);
@@ -66,17 +52,8 @@ void Enemy::InitializeSpecific() {
 CharacterEnemyInput* Enemy::enemyInput() const { return dynamic_cast<CharacterEnemyInput*>(controller.get()); }
 
 void Enemy::UpdateSpecific() {
-  if (IsDead()) return;
-  CharacterMotor* motor = characterMotor.get();
+  if (IsDead() || !EnemyBody::RunsThisFrame(*this)) return;
   CharacterInputController* input = controller.get();
-  if (Data::pause) {
-    if (motor) motor->set_enabled(false);
-    if (input) input->set_enabled(false);
-    return;
-  }
-  if (motor) motor->set_enabled(true);
-  if (input) input->set_enabled(allowInput);
-  if (!input) return;
 
   if (currentWeapon != previousWeapon) MakeWeapon();
   if (Animator* a = animator.get()) {
@@ -88,13 +65,7 @@ void Enemy::UpdateSpecific() {
 }
 
 void Enemy::MakeWeapon() {
-  if (weapon && weapon->initialized) weapon->Destroy();
-  weapon = TypeRegistry::Create<Weapon>(currentWeapon);
-  if (!weapon) {
-    Debug::LogError("[Enemy] No weapon class " + currentWeapon);
-    weapon = std::make_unique<Weapon>();
-  }
-  weapon->Initialize(characterData, gameObject(), animator.get());
+  EnemyBody::ChangeWeapon(*this, weapon, currentWeapon, "Enemy");
   previousWeapon = currentWeapon;
 }
 
@@ -107,9 +78,7 @@ bool Enemy::Damage(const ProjectileData& aProjectileData, const HitData& aHitDat
   // A body already killed (it stays for a moment) takes no more hits: the kill counts once,
   // whatever else strikes it in the same step.
   if (IsDead()) return false;
-  CharacterData& d = *characterData;
-  if (!d.godMode) d.health -= aProjectileData.damage;
-  if (d.health <= 0.0f) {
+  if (EnemyBody::TakeDamage(*this, aProjectileData)) {
     Kill(aProjectileData, aHitData);
     return true;
   }
@@ -118,32 +87,13 @@ bool Enemy::Damage(const ProjectileData& aProjectileData, const HitData& aHitDat
     for (int i = 1; i <= 4; ++i) a->SetBool("Hit" + std::to_string(i), false);
     a->SetBool("Hit" + std::to_string(r), true);
   }
-  if (AudioManager* audio = Scripts::audioManager.get())
-    audio->PlaySFX3D("Characters/Enemies/EnemyHit" + std::to_string(r), gameObject(), "Impact");
+  EnemyBody::HitCry(*this, r);
   return false;
 }
 
 void Enemy::Kill(const ProjectileData& aProjectileData, const HitData&) {
   if (IsDead()) return;
-  characterData->playerDead = true;
-  GameObject* go = gameObject();
-  if (CharacterMotor* m = characterMotor.get()) Destroy(m);
-  if (CharacterController* c = characterController.get()) Destroy(c);
-  if (CharacterInputController* c = controller.get()) Destroy(c);
-  if (weapon && weapon->initialized) weapon->Destroy();
-  Destroy(this);
-  go->AddComponent<CharacterAnimationEventCatcher>();
-
-  if (AudioManager* audio = Scripts::audioManager.get())
-    audio->PlaySFX3D("Characters/Enemies/EnemyDeath", go, "Impact");
-  if (aProjectileData.strength * aProjectileData.lifePercentage < FlingStrength) EnemyBody::Fall(animator.get(), true);
-  else EnemyBody::BlowAway(*this, aProjectileData);
-
-  const Vector3 at = transform()->position();
-  if (EnemyLinks::addSpawners && !characterData->spawners.empty()) EnemyLinks::addSpawners(at, characterData->spawners);
-  if (EnemyLinks::addPickUps && !characterData->pickUps.empty()) EnemyLinks::addPickUps(at, characterData->pickUps);
-  Destroy(go, RemoveAfter);
-  if (EnemyLinks::processTarget) EnemyLinks::processTarget(type, characterData->score);
+  EnemyBody::Die(*this, weapon.get(), aProjectileData, RemoveAfter, true);
 }
 
 }  // namespace gorsan

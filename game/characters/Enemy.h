@@ -21,8 +21,6 @@ class Enemy : public Character {
   // A copy is a fresh enemy: the weapon belongs to the one that was initialized.
   Enemy(const Enemy& o) : Character(o) {}
 
-  // An enemy is blown away by a hit at least this strong (strength x life percentage).
-  static constexpr float FlingStrength = 1.0f;
   static constexpr float RemoveAfter = 1.5f;
   static constexpr float AimRange = 500.0f;
 

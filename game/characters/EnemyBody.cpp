@@ -8,10 +8,19 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/core/Log.h"
+#include "engine/physics/CharacterMotor.h"
 #include "game/characters/Character.h"
+#include "game/characters/CharacterAnimationEventCatcher.h"
+#include "game/characters/EnemyLinks.h"
 #include "game/characters/EnemyRagdoll.h"
 #include "game/combat/effects/ImpactManager.h"
 #include "game/combat/weapons/Weapon.h"
+#include "game/combat/weapons/WeaponClasses.h"
+#include "game/data/Data.h"
+#include "game/data/Scripts.h"
+#include "game/data/TypeRegistry.h"
+#include "game/services/AudioManager.h"
 
 namespace gorsan::EnemyBody {
 
@@ -66,6 +75,76 @@ void BlowAway(Character& c, const ProjectileData& shot) {
   body->set_angularDrag(0.6f);
   if (auto* ragdoll = go->GetComponent<EnemyRagdoll>()) ragdoll->SetRagdoll(true);
   ImpactManager::ImpactForce(body, shot.direction, shot.strength);
+}
+
+void TakeControl(Character& c, CharacterInputController* input) {
+  c.controller = input;
+  input->Initialize();
+  input->set_enabled(false);
+}
+
+void Arm(Character& c, std::unique_ptr<Weapon>& weapon) {
+  weapon = std::make_unique<EnemyWeapon>();
+  weapon->Initialize(c.characterData, c.gameObject(), c.animator.get());
+  if (Animator* a = c.animator.get(); a && weapon->initialized) a->SetBool(weapon->prefab, true);
+}
+
+bool RunsThisFrame(Character& c) {
+  CharacterMotor* motor = c.characterMotor.get();
+  CharacterInputController* input = c.controller.get();
+  if (Data::pause) {
+    if (motor) motor->set_enabled(false);
+    if (input) input->set_enabled(false);
+    return false;
+  }
+  if (motor) motor->set_enabled(true);
+  if (input) input->set_enabled(c.allowInput);
+  return input != nullptr;
+}
+
+void ChangeWeapon(Character& c, std::unique_ptr<Weapon>& weapon, const std::string& weaponClass,
+                  const std::string& tag) {
+  if (weapon && weapon->initialized) weapon->Destroy();
+  weapon = TypeRegistry::Create<Weapon>(weaponClass);
+  if (!weapon) {
+    Debug::LogError("[" + tag + "] No weapon class " + weaponClass);
+    weapon = std::make_unique<Weapon>();
+  }
+  weapon->Initialize(c.characterData, c.gameObject(), c.animator.get());
+}
+
+bool TakeDamage(Character& c, const ProjectileData& shot) {
+  CharacterData& d = *c.characterData;
+  if (!d.godMode) d.health -= shot.damage;
+  return d.health <= 0.0f;
+}
+
+void HitCry(Character& c, int cry) {
+  if (AudioManager* audio = Scripts::audioManager.get())
+    audio->PlaySFX3D("Characters/Enemies/EnemyHit" + std::to_string(cry), c.gameObject(), "Impact");
+}
+
+void Die(Character& c, Weapon* weapon, const ProjectileData& shot, float removeAfter, bool fallFlag) {
+  CharacterData& d = *c.characterData;
+  d.playerDead = true;
+  GameObject* go = c.gameObject();
+  if (CharacterMotor* m = c.characterMotor.get()) Destroy(m);
+  if (CharacterController* cc = c.characterController.get()) Destroy(cc);
+  if (CharacterInputController* input = c.controller.get()) Destroy(input);
+  if (weapon && weapon->initialized) weapon->Destroy();
+  Destroy(&c);
+  go->AddComponent<CharacterAnimationEventCatcher>();
+
+  if (AudioManager* audio = Scripts::audioManager.get())
+    audio->PlaySFX3D("Characters/Enemies/EnemyDeath", go, "Impact");
+  if (shot.strength * shot.lifePercentage < FlingStrength) Fall(c.animator.get(), fallFlag);
+  else BlowAway(c, shot);
+
+  const Vector3 at = c.transform()->position();
+  if (EnemyLinks::addSpawners && !d.spawners.empty()) EnemyLinks::addSpawners(at, d.spawners);
+  if (EnemyLinks::addPickUps && !d.pickUps.empty()) EnemyLinks::addPickUps(at, d.pickUps);
+  Destroy(go, removeAfter);
+  if (EnemyLinks::processTarget) EnemyLinks::processTarget(c.type, d.score);
 }
 
 }  // namespace gorsan::EnemyBody
