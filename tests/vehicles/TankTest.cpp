@@ -13,6 +13,7 @@
 #include "game/characters/EnemyLinks.h"
 #include "game/combat/ProjectileManager.h"
 #include "game/combat/projectiles/Rocket.h"
+#include "game/data/Scripts.h"
 #include "game/vehicles/VehicleLinks.h"
 #include "game/vehicles/tanks/Tank.h"
 #include "game/vehicles/tanks/TankAIController.h"
@@ -339,6 +340,21 @@ TEST_F(TankTest, AIBarrelsLiftWithinTheirLimits) {
     }
     engine::Destroy(v->gameObject());
     Step(1);
+  }
+}
+
+// The range's stand-ins for the mission's links go when the scene does: after a restart (and in
+// whatever scene comes next) a wreck still drops its pick-ups and spawners.
+class TankRangeScene : public VehicleFixture {};
+
+TEST_F(TankRangeScene, LeavingItHandsTheLinksBackToTheGame) {
+  for (int run = 0; run < 2; ++run) {
+    world->LoadScene("TankRange");
+    world->LoadPendingSceneNow();
+    Step(2);
+    ASSERT_TRUE(Scripts::gorsan) << "run " << run;
+    EXPECT_TRUE(VehicleLinks::addPickUps) << "run " << run;
+    EXPECT_TRUE(VehicleLinks::destroySpawners) << "run " << run;
   }
 }
 
