@@ -1,6 +1,8 @@
 // The end of a mission: complete, fail or abort, the best results kept per mission and their
 // save as one JSON text.
 #include <algorithm>
+#include <charconv>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -30,6 +32,30 @@ void ResetSpawnersAndVehicles() {
   if (MissionLinks::resetVehicles) MissionLinks::resetVehicles();
 }
 
+// A reward "Cash<amount>"; false for any other text.
+bool CashReward(std::string_view aReward, int& anAmount) {
+  constexpr std::string_view kCash = "Cash";
+  if (aReward.substr(0, kCash.size()) != kCash) return false;
+  const std::string_view digits = aReward.substr(kCash.size());
+  if (digits.empty() || digits.front() < '0' || digits.front() > '9') return false;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), anAmount);
+  return error == std::errc() && end == digits.data() + digits.size();
+}
+
+// What the mission's record promises for a win, paid before the progress is saved.
+void PayRewards(const MissionData& aMission) {
+  for (const std::string& reward : aMission.rewards) {
+    int amount = 0;
+    if (CashReward(reward, amount)) {
+      GameData::cash += amount;
+      Debug::Log("[MissionManager] Reward " + reward);
+    } else {
+      Debug::LogWarning("[MissionManager] Mission" + std::to_string(aMission.mission) + ": unknown reward \"" +
+                        reward + "\" (only \"Cash<amount>\" pays)");
+    }
+  }
+}
+
 }  // namespace
 
 void MissionManager::EndMission(MissionState aState) {
@@ -50,6 +76,7 @@ void MissionManager::CompleteMission() {
   missionData.totalTime =
       missionData.totalTime == 0 ? missionData.time : std::min(missionData.totalTime, missionData.time);
   missionData.totalScore = std::max(missionData.score, missionData.totalScore);
+  PayRewards(missionData);
   NextMission();
   StoreMissionProgress(missionData);
   SaveMissionProgress();

@@ -1,6 +1,7 @@
 // The end of a mission: best results, the next mission, and the saved progress text.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/resources/SettingsStore.h"
@@ -89,6 +90,41 @@ TEST_F(MissionProgressTest, NextMissionUnlocksAndWrapsAfterTheLast) {
     MissionManager::NextMission();
     EXPECT_EQ(GameData::mission, c.nextMission);
     EXPECT_EQ(GameData::unlockedMissions, c.nextUnlocked);
+  }
+}
+
+TEST_F(MissionProgressTest, AWinPaysTheMissionsCashRewardsBeforeTheSave) {
+  struct Case {
+    std::vector<std::string> rewards;
+    bool win;
+    int paid;
+    bool warned;
+  };
+  const Case cases[] = {
+      {{"Cash500"}, true, 500, false},
+      {{"Cash500", "Cash250"}, true, 750, false},
+      {{"Cash500"}, false, 0, false},  // a loss pays nothing
+      {{}, true, 0, false},
+      {{"Medal"}, true, 0, true},
+      {{"Cash"}, true, 0, true},
+      {{"Cash-5"}, true, 0, true},
+      {{"Cash12x"}, true, 0, true},
+      {{"Cash99999999999"}, true, 0, true},  // beyond an int: not a wrapped sum
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rewards.empty() ? std::string("none") : c.rewards.front());
+    log.Clear();
+    GameData::cash = 100;
+    Run("Crate", 1, 3);
+    MissionManager::missionData.rewards = c.rewards;
+    if (c.win) MissionManager::ProcessTarget("Crate", 0);
+    else MissionManager::FailMission();
+    EXPECT_EQ(GameData::cash, 100 + c.paid);
+    EXPECT_EQ(log.Contains("unknown reward"), c.warned);
+    // The paid cash is in what was saved.
+    GameData::cash = 0;
+    GameData::CopyFromGlobalsToGameData();
+    EXPECT_EQ(GameData::cash, 100 + c.paid);
   }
 }
 
