@@ -138,9 +138,10 @@ std::vector<MissionGroup> Build() {
                 {"SwatPair", {0.0f, kRoad, 180.0f}, 180.0f},
                 {"HealthCrate", {4.0f, kPier, 203.0f}, 0.0f}},
                {}, {}, {}, {-118.0f, kPier, 236.0f}});
-  // 16: night shift downtown: they come in waves.
+  // 16: night shift downtown: they come in waves, the last down the main street from the north.
   g.push_back({16,
                {{"SwatStream", {0.0f, kRoad, -10.0f}, 180.0f},
+                {"SwatStream", {0.0f, kRoad, 40.0f}, 180.0f},
                 {"SoldierStream", {60.0f, kRoad, kCrossZ}, 270.0f},
                 {"ArmoredPair", {-60.0f, kRoad, kCrossZ}, 90.0f},
                 {"HealthSupply", {0.0f, kRoad, kCrossZ}, 0.0f},

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "content/city/BossMarkers.h"
 #include "content/city/CityAnchors.h"
@@ -105,6 +106,28 @@ TEST_F(MissionContentTest, EveryMissionStartsAtItsPlaceNearItsFight) {
       nearest = std::min(nearest, Vec3::Distance(flat, start) - data.range);
     }
     EXPECT_LE(nearest, kShortWalk) << "from " << m.spawnLocation;
+  }
+}
+
+// A mission can be won only if its group brings at least as many of its targets as it asks for.
+TEST_F(MissionContentTest, EveryMissionBringsEnoughOfWhatItCounts) {
+  for (int n = 1; n <= 30; ++n) {
+    SCOPED_TRACE(n);
+    const MissionData m = Mission(n);
+    if (m.target == "Building") continue;  // the city's own buildings
+    const std::vector<std::string>* members = MissionManager::CategoryMembers(m.target);
+    auto counts = [&](const std::string& name) {
+      return members ? std::find(members->begin(), members->end(), name) != members->end() : name == m.target;
+    };
+    const content::MissionGroup& g = content::MissionGroups()[size_t(n - 1)];
+    int supply = m.target == "RedBarrel" ? int(g.redBarrels.size()) : 0;
+    for (const content::PlacedThing& s : g.spawners) {
+      SpawnerData data = Spawner(s.name);
+      if (counts(data.subType)) supply += data.unlimitedAmount ? m.targetAmount : data.amount;
+    }
+    for (const auto* placed : {&g.units, &g.traffic})
+      for (const content::PlacedThing& v : *placed) supply += counts(v.name) ? 1 : 0;
+    EXPECT_GE(supply, m.targetAmount) << m.target;
   }
 }
 
