@@ -209,13 +209,15 @@ void AutoplayBot::FindDestination(float aPickUpReach, bool aHealthOnly) {
     }
   }
   if (hasDestination_) return;
-  // The nearest spawner that still has enemies to send, until well inside its range.
+  // The nearest spawner that still has enemies (or what the mission counts) to send, until
+  // well inside its range.
   best = Mathf::Infinity;
   for (const Ref<GameObject>& s : SpawnerManager::spawners) {
     const Spawner* spawner = s ? s->GetComponent<Spawner>() : nullptr;
     if (!spawner || !spawner->spawnerActive) continue;
     const SpawnerData& data = spawner->spawnerData;
-    if (data.type != SPAWNER_TYPES::Enemy || (data.amount <= 0 && !data.unlimitedAmount)) continue;
+    const bool sends = data.type == SPAWNER_TYPES::Enemy || MissionManager::CountsForTarget(data.subType);
+    if (!sends || (data.amount <= 0 && !data.unlimitedAmount)) continue;
     const Vector3 at = s->transform()->position();
     const float d = Vec3::Distance(at, here);
     if (d < data.range * 0.6f || d >= best) continue;

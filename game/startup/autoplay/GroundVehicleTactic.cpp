@@ -94,6 +94,8 @@ AutoplayTarget GroundVehicleTactic::Choose(AutoplayBot& bot) {
   for (const Ref<GameObject>& go : VehicleManager::vehicles) {
     Vehicle* v = VehicleOf(go.get());
     if (!v || !Hostile(*v) || !OnTheGround(*v) || !MissionManager::CountsForTarget(v->vehicleData.prefab)) continue;
+    // Traffic is the traffic tactic's.
+    if (v->vehicleData.prefab.rfind("Traffic", 0) == 0) continue;
     float priority = Vec3::Distance(v->transform()->position(), here) - armoured;
     if (bot.IsCurrentTarget(go.get())) priority -= 5.0f;
     if (priority < best.priority) best = {go.get(), priority};
