@@ -137,7 +137,10 @@ void GroundVehicleTactic::Fight(AutoplayBot& bot, GameObject& aTarget) {
 void GroundVehicleTactic::OnFoot(AutoplayBot& bot, GameObject& aTarget) {
   Gorsan& hero = bot.Hero();
   const Vector3 here = bot.HeroPosition();
-  if (Vehicle* tank = FreeTankNear(here, TankReach)) {
+  // A soft truck or van goes down to his own gun; a tank is worth fetching only against armour.
+  const Vehicle* target = VehicleOf(&aTarget);
+  const bool armour = target && target->vehicleData.type != VEHICLE_TYPES::Car;
+  if (Vehicle* tank = armour ? FreeTankNear(here, TankReach) : nullptr) {
     if (hero.vehicleData.canEnterVehicle && hero.vehicleData.vehicle.get() == tank->gameObject()) {
       Debug::Log("[Autoplay] Taking the " + tank->vehicleData.prefab);
       bot.PressUse();
@@ -154,7 +157,8 @@ void GroundVehicleTactic::OnFoot(AutoplayBot& bot, GameObject& aTarget) {
   bot.KeepDistance(distance, near, near + 20.0f);
   const bool clear = bot.ClearShot(distance, Layers::Vehicles);
   if (bot.ThrowGrenade(at, distance, error)) Debug::Log("[Autoplay] Grenade at " + Label(aTarget));
-  bot.Shoot(error <= AutoplayBot::FireCone, clear);
+  // Not one that has come too near: its wreck would take him along.
+  bot.Shoot(error <= AutoplayBot::FireCone && distance >= WreckSafe, clear);
 }
 
 void GroundVehicleTactic::InTank(AutoplayBot& bot, Vehicle& aTank, GameObject& aTarget) {

@@ -17,6 +17,8 @@ class GroundVehicleTactic final : public AutoplayTactic {
   // In a tank: closes in beyond this, backs off inside MinRange, else holds and fires.
   static constexpr float FireRange = 45.0f;
   static constexpr float MinRange = 22.0f;
+  // A wreck's burst reaches this far: on foot he holds his fire at anything nearer.
+  static constexpr float WreckSafe = 11.0f;
   // Taken off a target's distance while he drives a tank.
   static constexpr float InTankBonus = 150.0f;
 
