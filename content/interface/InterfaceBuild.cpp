@@ -222,6 +222,7 @@ void BuildInterface(World& world) {
   ui->confirmationPanel = BuildConfirmation(root);
   ui->helpPanel = BuildHelp(root);
   ui->settingsPanel = BuildSettings(root);
+  ui->controlsPanel = BuildControls(root);
   ui->creditsPanel = BuildCredits(root);
   ui->optionsPanel = BuildOptions(root);
   ui->resultsPanel = BuildResults(root);

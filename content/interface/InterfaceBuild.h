@@ -22,5 +22,6 @@ engine::GameObject* BuildMissionSelect(engine::GameObject* root);
 engine::GameObject* BuildShop(engine::GameObject* root);
 engine::GameObject* BuildAchievementsOverview(engine::GameObject* root);
 engine::GameObject* BuildSettings(engine::GameObject* root);
+engine::GameObject* BuildControls(engine::GameObject* root);
 
 }  // namespace content::interface

@@ -73,7 +73,9 @@ GameObject* BuildSettings(GameObject* root) {
   Choice(settings->quality, "QualityMediumButton", T("SimpleText"), -50, 170);
   Choice(settings->quality, "QualityHighButton", T("FantasticText"), 130, 170);
 
-  settings->settingsBackButton = MenuButton(window, "SettingsBackButton", "BackText", "Icons/Back", {0, -260})->gameObject();
+  MenuButton(window, "ControlsButton", "ControlsText", "Icons/Settings", {-200, -260}, {360, 70});
+  settings->settingsBackButton =
+      MenuButton(window, "SettingsBackButton", "BackText", "Icons/Back", {200, -260}, {360, 70})->gameObject();
   return panel;
 }
 

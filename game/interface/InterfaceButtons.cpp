@@ -32,7 +32,7 @@ enum class ButtonAction {
   PauseQuit, PauseResume, ConfirmationYes, ConfirmationNo, Retry, Continue, Quit, EndGame,
   EndGameBack, Shop, ShopBack, Achievements, AchievementsBack, Credits, CreditsBack, Settings,
   SettingsBack, Help, HelpBack, AudioToggle, FullscreenToggle, EffectsQualityToggle, Leaderboards,
-  Submit, Fire1, Fire2, Jump, Crouch, GorsanTime, Use, CycleWeapon,
+  Submit, Fire1, Fire2, Jump, Crouch, GorsanTime, Use, CycleWeapon, Controls, ControlsBack,
 };
 
 const std::unordered_map<std::string_view, ButtonAction>& ButtonTable() {
@@ -57,6 +57,7 @@ const std::unordered_map<std::string_view, ButtonAction>& ButtonTable() {
         {"Explosive", A::Fire2}, {"SecondaryFireButton", A::Fire2}, {"JumpButton", A::Jump},
         {"DriftButton", A::Jump}, {"CrouchButton", A::Crouch}, {"GorsanTimeButton", A::GorsanTime},
         {"VehicleEnter", A::Use}, {"VehicleExit", A::Use}, {"CycleWeaponButton", A::CycleWeapon},
+        {"ControlsButton", A::Controls}, {"ControlsBackButton", A::ControlsBack},
     };
     return t;
   }();
@@ -85,7 +86,7 @@ void InterfaceScript::OnButton(const std::string& aButtonName) {
   auto found = ButtonTable().find(aButtonName);
   if (found == ButtonTable().end()) {
     Debug::Log("[InterfaceScript] OnButton did not recognize it.");
-    for (const Panel* p : {&settingsPanel, &missionSelectPanel, &shopPanel})
+    for (const Panel* p : {&settingsPanel, &controlsPanel, &missionSelectPanel, &shopPanel})
       if (Visible(*p))
         if (auto* receiver = (*p)->GetComponent<PanelButtonReceiver>()) receiver->OnButton(aButtonName);
     return;
@@ -264,6 +265,20 @@ void InterfaceScript::OnButton(const std::string& aButtonName) {
     case A::GorsanTime: VirtualInput::SetButtonUp("GorsanTime"); break;
     case A::Use: VirtualInput::SetButtonDown("Use"); break;
     case A::CycleWeapon: VirtualInput::SetButtonDown("NextPrimaryWeapon"); break;
+    // The controls page stands in the settings' place, in the menu and in the pause alike.
+    case A::Controls:
+      if (!controlsPanel) break;
+      HidePanels({settingsPanel});
+      controlsPanel->SetActive(true);
+      SelectByName("JumpKeyButton");
+      PlaySFX("Interface/Select");
+      break;
+    case A::ControlsBack:
+      HidePanels({controlsPanel});
+      if (settingsPanel) settingsPanel->SetActive(true);
+      SelectByName("ControlsButton");
+      PlaySFX("Interface/Back");
+      break;
   }
 }
 

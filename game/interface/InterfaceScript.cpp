@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "game/interface/ControlsPanel.h"
 #include "game/interface/InterfaceLinks.h"
 #include "game/interface/QTweenAlpha.h"
 #include "game/services/AudioManager.h"
@@ -100,6 +101,13 @@ bool InterfaceScript::HandleEscapeKey() {
       {&InterfaceScript::achievementsOverviewPanel, "AchievementsBackButton"},
       {&InterfaceScript::missionSelectPanel, "MissionSelectBackButton"},
   };
+  // Escape while a key is awaited only cancels the wait.
+  if (Visible(controlsPanel)) {
+    auto* controls = controlsPanel->GetComponent<ControlsPanel>();
+    if (controls && controls->Waiting()) controls->CancelWait();
+    else OnButton("ControlsBackButton");
+    return true;
+  }
   for (const auto& [panel, button] : backs) {
     if (Visible(this->*panel)) {
       OnButton(button);

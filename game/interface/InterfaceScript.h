@@ -42,6 +42,7 @@ class InterfaceScript : public engine::Behaviour {
   Panel resultsPanel;
   Panel helpPanel;
   Panel settingsPanel;
+  Panel controlsPanel;
   Panel achievementsOverviewPanel;
   Panel confirmationPanel;
   Panel creditsPanel;

@@ -41,34 +41,47 @@ won-mission)
   ;;
 progression)
   # Keyboard only from a fresh save, then gamepad only after a restart on the same save.
-  run --seconds 62 --input "$scripts/progression-keyboard.txt"
+  run --seconds 86 --autoplay --input "$scripts/progression-keyboard.txt"
   in_order "$work/run.log" "[MenuPanel] MenuPanelSequence started" "[MenuPanel] MenuPanelSequence ended" \
     "[InterfaceScript] Selected: PlayButton" "[CheatManager] Cheats ENABLED!" "[Cheats] C - Give 100000 cash" \
     "[InterfaceScript] OnButton received: ShopButton" "ShopPanelSequence done!" \
     "[InterfaceScript] OnButton received: ShopItem14" "[InterfaceScript] OnButton received: BuyButton" \
     "[ShopItems] Bought: ShopItem14." "[InterfaceScript] OnButton received: ShopBackButton" \
+    "[InterfaceScript] OnButton received: SettingsButton" "MusicVolume received:4" \
+    "[InterfaceScript] OnButton received: ControlsButton" "[ControlsPanel] Waiting for a key for Jump" \
+    "[ControlsPanel] Jump Key: J" "[InterfaceScript] OnButton received: ControlsBackButton" \
+    "[InterfaceScript] OnButton received: SettingsBackButton" \
     "[InterfaceScript] OnButton received: PlayButton" "[InterfaceScript] StartGame called. Mission: 1" \
     "[Gorsan] AddWeapon(AK47)" "[ShopItems] Set up: ShopItem14" "[MissionManager] StartMission()" \
-    "[CheatManager] K - Killed it! Victory!" "[MissionManager] CompleteMission()" \
+    "[MissionManager] CompleteMission()" \
     "[ResultsPanel] ResultsPanelSequence ended" "[InterfaceScript] OnButton received: QuitButton" \
     "[InterfaceScript] Scene is : Menu" "[InterfaceScript] OnButton received: PlayButton" \
     "MissionSelectPanelSequence started on page: 1" "MissionSelectPanelSequence done!" \
     "[InterfaceScript] OnButton received: NextPageButton" "MissionSelectPanelSequence started on page: 2" \
     "[InterfaceScript] OnButton received: MissionSelectBackButton" "[InterfaceScript] Quit application."
   grep -q "UnlockedMissions 2" "$work/run.log" || fail "mission 2 was not unlocked"
+  ! grep -q "\[CheatManager\] K - " "$work/run.log" || fail "the mission was won by the cheat key"
+  # The music and the new key are preferences, apart from the progress.
+  grep -q 'MusicVolume 0.4' "$work/save/preferences.json" || fail "the music volume is not in the preferences"
+  grep -q '"Jump|keys|None|J|' "$work/save/preferences.json" || fail "the new Jump key is not in the preferences"
+  ! grep -q 'MusicVolume' "$work/save/settings.json" || fail "the music volume is still saved with the progress"
   ! grep -q "OnButton received: \(ContinueButton\|BrandingButton\)" "$work/run.log" || fail "a button pressed by mistake"
   mv "$work/run.log" "$work/keyboard.log"
 
-  run --seconds 70 --autoplay --input "$scripts/progression-gamepad.txt"
+  run --seconds 89 --autoplay --input "$scripts/progression-gamepad.txt"
   in_order "$work/run.log" "[InterfaceScript] At least one joystick found!" "[MenuPanel] MenuPanelSequence started" \
     "[InterfaceScript] OnButton received: MenuSkipButton" "[InterfaceScript] OnButton received: PlayButton" \
     "MissionSelectPanelSequence started on page: 1" \
-    "[MissionSelectPanel] Mission1 completed: true totalScore: 0 totalTime: 580 hiddenPackage: false" \
+    "[MissionSelectPanel] Mission1 completed: true totalScore: " \
     "MissionSelectPanelSequence done!" "[InterfaceScript] Selected: 2" \
     "[InterfaceScript] OnButton received: NextPageButton" "MissionSelectPanelSequence started on page: 2" \
     "[InterfaceScript] OnButton received: MissionSelectBackButton" "[InterfaceScript] OnButton received: ShopButton" \
     "[InterfaceScript] OnButton received: ShopItem1" "[ShopItems] Bought: ShopItem1." \
-    "[InterfaceScript] OnButton received: ShopBackButton" "[InterfaceScript] OnButton received: PlayButton" \
+    "[InterfaceScript] OnButton received: ShopBackButton" "[InterfaceScript] OnButton received: SettingsButton" \
+    "MusicVolume received:2" "[InterfaceScript] OnButton received: ControlsButton" \
+    "Jump J/-/JoystickButton0" "[ControlsPanel] Waiting for a pad button for Jump" \
+    "[ControlsPanel] Jump Pad: JoystickButton4" "[InterfaceScript] OnButton received: ControlsBackButton" \
+    "[InterfaceScript] OnButton received: SettingsBackButton" "[InterfaceScript] OnButton received: PlayButton" \
     "MissionSelectPanelSequence done!" "[InterfaceScript] OnButton received: 1" \
     "[InterfaceScript] StartGame called. Mission: 1" "[Gorsan] AddWeapon(AK47)" "[Jetpack] Initialize()" \
     "[ShopItems] Set up: ShopItem1" "[MissionManager] Mission 1 completed after" \
@@ -76,6 +89,9 @@ progression)
     "[InterfaceScript] Scene is : Menu"
   # Mission 2 is the new one: the page build put the focus on it, and only mission 1 has a record.
   ! grep -q "\[MissionSelectPanel\] Mission2 completed" "$work/run.log" || fail "mission 2 has a record"
+  grep -q 'MusicVolume 0.2' "$work/save/preferences.json" || fail "the music volume is not in the preferences"
+  grep -q '"Jump|keys|None|J|None|JoystickButton4|' "$work/save/preferences.json" ||
+    fail "Jump is not on J and LB: $(grep -o '"Jump|[^"]*"' "$work/save/preferences.json")"
   ! grep -q "^Error" "$work/keyboard.log" || fail "errors in the keyboard run: $(grep '^Error' "$work/keyboard.log" | head -3)"
   ;;
 *)
