@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -95,14 +97,22 @@ void MissionSelectPanel::BuildButton(int i) {
   for (const char* badge : {"Check", "Trophy", "Timer", "HiddenPackage"}) panel::ShowChild(button, badge, false);
   if (const MissionData* saved = MissionManager::GetMissionByID(n)) {
     const bool won = saved->completed;
-    panel::ShowChild(button, "Check", won && saved->totalScore < missionData.targetScore);
-    panel::ShowChild(button, "Trophy", won && missionData.targetScore <= saved->totalScore);
-    panel::ShowChild(button, "Timer", won && saved->totalTime <= missionData.targetTime);
-    panel::ShowChild(button, "HiddenPackage", saved->hiddenPackage);
+    const std::pair<const char*, bool> badges[] = {
+        {"Check", won && saved->totalScore < missionData.targetScore},
+        {"Trophy", won && missionData.targetScore <= saved->totalScore},
+        {"Timer", won && saved->totalTime <= missionData.targetTime},
+        {"HiddenPackage", saved->hiddenPackage}};
+    // The shown badges are logged too, so a scripted run can tell what the player sees.
+    std::string shown;
+    for (const auto& [badge, on] : badges) {
+      panel::ShowChild(button, badge, on);
+      if (on) shown += std::string(shown.empty() ? "" : " ") + badge;
+    }
     panel::ShowChild(button, "New", false);
     Debug::Log("[MissionSelectPanel] " + mission + " completed: " + (won ? "true" : "false") +
                " totalScore: " + std::to_string(saved->totalScore) + " totalTime: " + std::to_string(saved->totalTime) +
-               " hiddenPackage: " + (saved->hiddenPackage ? "true" : "false"));
+               " hiddenPackage: " + (saved->hiddenPackage ? "true" : "false") +
+               " badges: " + (shown.empty() ? "none" : shown));
   }
 }
 

@@ -173,7 +173,10 @@ TEST_F(Progression, LocksNewAndBadgesComeFromTheSavedRecords) {
     EXPECT_EQ(Shows(button, "Timer"), b.timer) << b.n;
     EXPECT_EQ(Shows(button, "HiddenPackage"), b.package) << b.n;
   }
-  EXPECT_TRUE(Logged("[MissionSelectPanel] Mission2 completed: true totalScore: 299 totalTime: 90000"));
+  // The log names the badges shown, as the scripted runs check them.
+  EXPECT_TRUE(Logged("Mission1 completed: true totalScore: 300 totalTime: 95000 hiddenPackage: true badges: Trophy HiddenPackage"));
+  EXPECT_TRUE(Logged("Mission2 completed: true totalScore: 299 totalTime: 90000 hiddenPackage: false badges: Check Timer"));
+  EXPECT_TRUE(Logged("Mission3 completed: false totalScore: 5000 totalTime: 1000 hiddenPackage: false badges: none"));
 }
 
 TEST_F(Progression, PagesStopAtTheEndsAndOnlyAnOpenMissionNumberStarts) {

@@ -1,15 +1,28 @@
 #!/usr/bin/env bash
-# The interface played from launch by input scripts: interface.sh CASE GORSAN SCRIPTS
+# The interface played from launch by input scripts: interface.sh CASE GORSAN SCRIPTS [KEPT]
+# The two progression cases share the user folder KEPT: the gamepad run is a restart of the
+# keyboard run's save.
 set -u
-case_name=$1 gorsan=$2 scripts=$3
+case_name=$1 gorsan=$2 scripts=$3 kept=${4:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+save=$work/save
+case $case_name in progression-*) save=${kept:-$work}/save ;; esac
 fail() { echo "FAIL ($case_name): $*"; [ -f "$work/run.log" ] && grep -v '^\[Sprites\]' "$work/run.log" | tail -n 40; exit 1; }
 
 source "$(dirname "$0")/../support/in-order.sh"
 
+# The grid after a restart: mission 1 shows its win badge (a tick, or the trophy for the target
+# score), mission 2 is open without a record.
+grid_after_restart() {
+  grep -Eq "\[MissionSelectPanel\] Mission1 completed: true .* badges: .*(Check|Trophy)" "$work/run.log" ||
+    fail "mission 1 shows no win badge after $1: $(grep -o 'Mission1 completed.*' "$work/run.log" | head -1)"
+  ! grep -q "\[MissionSelectPanel\] Mission2 completed" "$work/run.log" || fail "mission 2 has a record after $1"
+  grep -q "UnlockedMissions 2" "$save/settings.json" || fail "mission 2 is not unlocked after $1"
+}
+
 run() {
-  "$gorsan" --headless --fixed-dt 0.02 --seed 1 --log "$work/run.log" --save-dir "$work/save" "$@" \
+  "$gorsan" --headless --fixed-dt 0.02 --seed 1 --log "$work/run.log" --save-dir "$save" "$@" \
     > "$work/stdout" 2> "$work/stderr" || fail "exit code $?: $(tail -n 5 "$work/stderr")"
 }
 
@@ -39,8 +52,9 @@ won-mission)
     "[InterfaceScript] StartGame called. Mission: 2"
   grep -q "\[LevelScript\] Game paused" "$work/run.log" || fail "no pause"
   ;;
-progression)
-  # Keyboard only from a fresh save, then gamepad only after a restart on the same save.
+progression-keyboard)
+  # Keyboard only, from a fresh save.
+  rm -rf "$save"
   run --seconds 86 --autoplay --input "$scripts/progression-keyboard.txt"
   in_order "$work/run.log" "[MenuPanel] MenuPanelSequence started" "[MenuPanel] MenuPanelSequence ended" \
     "[InterfaceScript] Selected: PlayButton" "[CheatManager] Cheats ENABLED!" "[Cheats] C - Give 100000 cash" \
@@ -62,12 +76,14 @@ progression)
   grep -q "UnlockedMissions 2" "$work/run.log" || fail "mission 2 was not unlocked"
   ! grep -q "\[CheatManager\] K - " "$work/run.log" || fail "the mission was won by the cheat key"
   # The music and the new key are preferences, apart from the progress.
-  grep -q 'MusicVolume 0.4' "$work/save/preferences.json" || fail "the music volume is not in the preferences"
-  grep -q '"Jump|keys|None|J|' "$work/save/preferences.json" || fail "the new Jump key is not in the preferences"
-  ! grep -q 'MusicVolume' "$work/save/settings.json" || fail "the music volume is still saved with the progress"
+  grep -q 'MusicVolume 0.4' "$save/preferences.json" || fail "the music volume is not in the preferences"
+  grep -q '"Jump|keys|None|J|' "$save/preferences.json" || fail "the new Jump key is not in the preferences"
+  ! grep -q 'MusicVolume' "$save/settings.json" || fail "the music volume is still saved with the progress"
   ! grep -q "OnButton received: \(ContinueButton\|BrandingButton\)" "$work/run.log" || fail "a button pressed by mistake"
-  mv "$work/run.log" "$work/keyboard.log"
-
+  ;;
+progression-gamepad)
+  # Gamepad only, a restart on the keyboard run's user folder.
+  [ -n "$kept" ] && [ -f "$save/settings.json" ] || fail "no save of the keyboard run in ${kept:-(none)}"
   run --seconds 89 --autoplay --input "$scripts/progression-gamepad.txt"
   in_order "$work/run.log" "[InterfaceScript] At least one joystick found!" "[MenuPanel] MenuPanelSequence started" \
     "[InterfaceScript] OnButton received: MenuSkipButton" "[InterfaceScript] OnButton received: PlayButton" \
@@ -87,12 +103,18 @@ progression)
     "[ShopItems] Set up: ShopItem1" "[MissionManager] Mission 1 completed after" \
     "[ResultsPanel] ResultsPanelSequence ended" "[InterfaceScript] OnButton received: QuitButton" \
     "[InterfaceScript] Scene is : Menu"
-  # Mission 2 is the new one: the page build put the focus on it, and only mission 1 has a record.
-  ! grep -q "\[MissionSelectPanel\] Mission2 completed" "$work/run.log" || fail "mission 2 has a record"
-  grep -q 'MusicVolume 0.2' "$work/save/preferences.json" || fail "the music volume is not in the preferences"
-  grep -q '"Jump|keys|None|J|None|JoystickButton4|' "$work/save/preferences.json" ||
-    fail "Jump is not on J and LB: $(grep -o '"Jump|[^"]*"' "$work/save/preferences.json")"
-  ! grep -q "^Error" "$work/keyboard.log" || fail "errors in the keyboard run: $(grep '^Error' "$work/keyboard.log" | head -3)"
+  grid_after_restart "the keyboard run's win"
+  grep -q 'MusicVolume 0.2' "$save/preferences.json" || fail "the music volume is not in the preferences"
+  grep -q '"Jump|keys|None|J|None|JoystickButton4|' "$save/preferences.json" ||
+    fail "Jump is not on J and LB: $(grep -o '"Jump|[^"]*"' "$save/preferences.json")"
+  ! grep -q "^Error" "$work/run.log" || fail "errors in the log: $(grep '^Error' "$work/run.log" | head -3)"
+
+  # A second restart, the pad again: the grid as the gamepad run's win left it.
+  run --seconds 17 --input "$scripts/progression-restart.txt"
+  in_order "$work/run.log" "[InterfaceScript] OnButton received: PlayButton" \
+    "MissionSelectPanelSequence started on page: 1" "[MissionSelectPanel] Mission1 completed: true totalScore: " \
+    "MissionSelectPanelSequence done!" "[InterfaceScript] Selected: 2"
+  grid_after_restart "the gamepad run's win"
   ;;
 *)
   fail "no such case"
