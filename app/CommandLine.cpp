@@ -107,7 +107,7 @@ bool CommandLine::CheckPaths(std::string& error) const {
     }
   }
   // Files written: not a folder, and in a folder that exists.
-  std::vector<std::pair<std::string, const std::string*>> written = {{"--log", &logFile}, {"--record", &recordFile}};
+  std::vector<std::pair<std::string, const std::string*>> written = {{"--log", &logFile}, {"--record", &recordFile}, {"--report", &reportFile}};
   for (const Screenshot& shot : screenshots) written.emplace_back("--screenshot", &shot.path);
   for (const auto& [flag, path] : written) {
     if (path->empty()) continue;

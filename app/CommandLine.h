@@ -28,6 +28,12 @@ struct CommandLine {
   std::string scene;
   // Empty: the default log file in the user's state folder.
   std::string logFile;
+  // With --autoplay from launch: whole games played in a row.
+  int games = 1;
+  // The autoplay run's report goes here too (it is always printed at the end).
+  std::string reportFile;
+  // Debugging: FILE or FILE:FRAME for a per-frame hash of the world's state (StateTrace.h).
+  std::string stateTrace;
   std::vector<Screenshot> screenshots;
   // Progress (saveDir) and preferences (configDir); empty means the user's own folders, and a
   // save folder alone holds both, so a test run touches nothing of the player's.

@@ -133,6 +133,15 @@ const std::vector<CommandLineFlag> kFlags = {
      [](CL& o, SV v, Err&) { return o.dataDir = v, true; }},
     {"--log", "FILE", "the full log goes to FILE (default $XDG_STATE_HOME/gorsan/gorsan.log)",
      [](CL& o, SV v, Err&) { return o.logFile = v, true; }},
+    {"--games", "N", "with --autoplay and no --mission: play the whole game N times in a row, 1 to 100",
+     [](CL& o, SV v, Err& e) {
+       long long n;
+       return Whole("--games", v, 1, 100, n, e) && (o.games = int(n), true);
+     }},
+    {"--report", "FILE", "with --autoplay: write the run report (missions, figures, progress hash) to FILE",
+     [](CL& o, SV v, Err&) { return o.reportFile = v, true; }},
+    {"--state-trace", "FILE[:FRAME]", "debugging: a hash of the world's state each frame (every object from FRAME)",
+     [](CL& o, SV v, Err&) { return o.stateTrace = v, true; }},
     {"--verbose", "", "every log line on the console too",
      [](CL& o, SV, Err&) { return o.verbosity = Verbosity::Verbose, true; }},
     {"--quiet", "", "only errors on the console",

@@ -9,6 +9,8 @@
 
 #include "app/InstallLayout.h"
 #include "app/LogFile.h"
+#include "app/RunReport.h"
+#include "app/StateTrace.h"
 #include "app/WindowControls.h"
 #include "content/GameContent.h"
 #include "content/scenes/Scenes.h"
@@ -38,6 +40,7 @@
 #include "game/missions/MissionManager.h"
 #include "game/startup/LevelScript.h"
 #include "game/startup/ProcessState.h"
+#include "game/startup/autoplay/AutoplayMenus.h"
 #ifdef __EMSCRIPTEN__
 #include "app/web/WebPlatform.h"
 #endif
@@ -50,6 +53,8 @@ struct GameApp::Impl {
   LogFile logFile;  // first in, last out: it sees every line of the teardown
   std::unique_ptr<ScriptedInput> script;
   std::unique_ptr<InputRecorder> recorder;
+  StateTrace trace;
+  RunReport report;
   std::unique_ptr<World> world;  // owns its modules
   WorldModules modules;
   bool sdlUp = false;
@@ -127,6 +132,10 @@ bool GameApp::Start(std::string& error) {
                   : (m.script && m.script->seed()) ? *m.script->seed()
                   : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
   ResetProcessState(seed);
+  if (!options_.stateTrace.empty() && !m.trace.Open(options_.stateTrace, error)) {
+    exitCode_ = 2;
+    return false;
+  }
   if (!options_.recordFile.empty()) {
     m.recorder = std::make_unique<InputRecorder>();
     if (!m.recorder->Open(options_.recordFile, seed)) {
@@ -193,6 +202,8 @@ bool GameApp::Start(std::string& error) {
   content::cameraTestRequested = options_.cameraTest;
   LevelScript::directMission = options_.mission.value_or(0);
   LevelScript::autoplay = options_.autoplay;
+  // From launch the bot finds its own way through the menus, unless a script clicks them.
+  if (options_.autoplay && !options_.mission && !m.script) AutoplayMenus::Enable(options_.games);
 
   std::string first = options_.scene.empty() ? "StartUp" : options_.scene;
   if (!m.world->IsSceneRegistered(first)) {
@@ -236,6 +247,20 @@ bool GameApp::RunIsOver() const {
   if (options_.frames && Time::frameCount >= *options_.frames) return true;
   if (options_.seconds && Time::unscaledTime + 1e-6f >= *options_.seconds) return true;
   return !options_.replayFile.empty() && m.script && m.script->finished(Time::frameCount);
+}
+
+void GameApp::WriteReport() {
+  // Wall-clock figures are in it, so it stays out of the log (two seeded runs log the same).
+  const std::string text = impl_->report.Text(AutoplayMenus::run.gaveUpOn);
+  std::fputs(text.c_str(), stdout);
+  std::fflush(stdout);
+  if (options_.reportFile.empty()) return;
+  std::FILE* f = std::fopen(options_.reportFile.c_str(), "w");
+  if (!f || std::fputs(text.c_str(), f) < 0) {
+    std::fprintf(stderr, "gorsan: cannot write the run report %s\n", options_.reportFile.c_str());
+    if (exitCode_ == 0) exitCode_ = 1;
+  }
+  if (f) std::fclose(f);
 }
 
 void GameApp::CheckScreenshots() {
@@ -283,10 +308,13 @@ bool GameApp::RunFrame() {
     exitCode_ = 1;
     return false;
   }
+  m.trace.Frame(*m.world, Time::frameCount);
+  if (options_.autoplay) m.report.Frame(AutoplayMenus::run.gamesDone + 1);
   NoticeMissionChange(m.noticedState);
   if (Window* w = m.modules.render->window(); w && !options_.headless) window_controls::HandleKeys(*w);
   if (RunIsOver()) {
     CheckScreenshots();
+    if (options_.autoplay) WriteReport();
     return false;
   }
   // Windowed without v-sync: keep to the target frame rate. With v-sync the swap already waits

@@ -21,6 +21,7 @@ class GameApp {
   bool OpenLog(std::string& error);
   bool RunIsOver() const;
   void CheckScreenshots();
+  void WriteReport();
 
   struct Impl;
   std::unique_ptr<Impl> impl_;

@@ -10,6 +10,7 @@
 #include "game/missions/MissionManager.h"
 #include "game/services/AudioManager.h"
 #include "game/startup/autoplay/AutoplayBot.h"
+#include "game/startup/autoplay/AutoplayMenus.h"
 #include "game/startup/CheatManager.h"
 #include "game/services/CursorManager.h"
 #include "game/data/Data.h"
@@ -43,6 +44,8 @@ void LevelScript::Awake() {
     GameData::mission = directMission;
     GameData::skipGetReady = true;
   }
+  // The whole game from launch: the bot finds its own way through the menus.
+  if (AutoplayMenus::run.enabled && !gameObject()->GetComponent<AutoplayMenus>()) gameObject()->AddComponent<AutoplayMenus>();
 }
 
 void LevelScript::Start() {

@@ -28,6 +28,7 @@
 #include "game/side/platform/LayersManager.h"
 #include "game/startup/GameTypes.h"
 #include "game/startup/LevelScript.h"
+#include "game/startup/autoplay/AutoplayMenus.h"
 #include "game/startup/StartUpCode.h"
 #include "game/startup/SubsystemWiring.h"
 #include "game/vehicles/VehicleLinks.h"
@@ -78,6 +79,7 @@ void ResetGameState() {
   Data::Reset();
   GameData::Reset();
   LevelScript::directMission = 0;
+  AutoplayMenus::Reset();
   StartUpCode::pRanOnce = false;
   SideScenes::Reset();
   TrafficGrid::Reset();

@@ -168,6 +168,7 @@ TEST_F(CommandLineTest, RefusesWhatNoOptionTakes) {
       {{"--width=8"}, "--width takes a whole number from 16"},
       {{"--mission"}, "--mission needs a value"},
       {{"--log=@dir/folder"}, "--log: @dir/folder is a folder"},
+      {{"--report=@dir/nowhere/report.txt"}, "--report: no folder @dir/nowhere"},
       {{"--config-dir=@dir/script.txt"}, "--config-dir: @dir/script.txt is not a folder"},
   };
   for (const Case& c : cases) {

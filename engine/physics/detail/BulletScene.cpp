@@ -511,12 +511,12 @@ void BulletScene::CollectTouches() {
       Collider* b = ResolveCollider(m->getBody1(), pt.m_index1);
       if (!a || !b || a == b) continue;
       Vector3 normal = FromBt(pt.m_normalWorldOnB);
-      if (b < a) {
+      if (b->GetInstanceID() < a->GetInstanceID()) {
         std::swap(a, b);
         normal = -normal;
       }
       Vector3 point = (FromBt(pt.getPositionWorldOnA()) + FromBt(pt.getPositionWorldOnB())) * 0.5f;
-      raw_.push_back({{a, b}, point, normal, pt.getDistance(), pt.getAppliedImpulse()});
+      raw_.push_back({{a, b, a->GetInstanceID(), b->GetInstanceID()}, point, normal, pt.getDistance(), pt.getAppliedImpulse()});
     }
   }
   std::sort(raw_.begin(), raw_.end(),

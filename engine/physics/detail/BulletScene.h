@@ -50,11 +50,14 @@ class BulletScene {
   int BodyCount() const { return int(bodies_.size()); }
 
  private:
+  // Ordered by the colliders' instance ids, not their addresses: callbacks go out in this order,
+  // and a seeded run must not play differently with where the heap put things.
   struct PairKey {
     const Collider* a;
     const Collider* b;
-    bool operator<(const PairKey& o) const { return a < o.a || (a == o.a && b < o.b); }
-    bool operator==(const PairKey& o) const { return a == o.a && b == o.b; }
+    int idA, idB;
+    bool operator<(const PairKey& o) const { return idA < o.idA || (idA == o.idA && idB < o.idB); }
+    bool operator==(const PairKey& o) const { return idA == o.idA && idB == o.idB; }
   };
   struct Touch {
     PairKey key;
