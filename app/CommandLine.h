@@ -30,6 +30,8 @@ struct CommandLine {
   std::string logFile;
   // With --autoplay from launch: whole games played in a row.
   int games = 1;
+  // With --autoplay from launch: a game ends once this mission is won (0: at the end game).
+  int lastMission = 0;
   // The autoplay run's report goes here too (it is always printed at the end).
   std::string reportFile;
   // Debugging: FILE or FILE:FRAME for a per-frame hash of the world's state (StateTrace.h).

@@ -138,6 +138,11 @@ const std::vector<CommandLineFlag> kFlags = {
        long long n;
        return Whole("--games", v, 1, 100, n, e) && (o.games = int(n), true);
      }},
+    {"--last-mission", "N", "with --autoplay and no --mission: a game ends once mission N (1 to 1000) is won",
+     [](CL& o, SV v, Err& e) {
+       long long n;
+       return Whole("--last-mission", v, 1, 1000, n, e) && (o.lastMission = int(n), true);
+     }},
     {"--report", "FILE", "with --autoplay: write the run report (missions, figures, progress hash) to FILE",
      [](CL& o, SV v, Err&) { return o.reportFile = v, true; }},
     {"--state-trace", "FILE[:FRAME]", "debugging: a hash of the world's state each frame (every object from FRAME)",

@@ -203,7 +203,7 @@ bool GameApp::Start(std::string& error) {
   LevelScript::directMission = options_.mission.value_or(0);
   LevelScript::autoplay = options_.autoplay;
   // From launch the bot finds its own way through the menus, unless a script clicks them.
-  if (options_.autoplay && !options_.mission && !m.script) AutoplayMenus::Enable(options_.games);
+  if (options_.autoplay && !options_.mission && !m.script) AutoplayMenus::Enable(options_.games, options_.lastMission);
 
   std::string first = options_.scene.empty() ? "StartUp" : options_.scene;
   if (!m.world->IsSceneRegistered(first)) {

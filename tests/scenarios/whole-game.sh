@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The game played from launch by the autoplay bot, headless: whole-game.sh GORSAN WON
 # The bot goes through the title, the shop and the mission select by the buttons and plays the
-# missions in order. Two runs go at once with the same seed, one with a bare environment and one
-# with a large one: each must win missions 1 to WON in order, end by itself, write its report,
-# and both must end with the same saved progress (the report's progress hash).
+# missions in order, up to mission WON (30: the whole game). Two runs go at once with the same
+# seed, one with a bare environment and one with a large one: each must win missions 1 to WON in
+# order, end by itself from the title, write its report, and both must end with the same saved
+# progress (the report's progress hash).
 set -u
 gorsan=$1 won=$2
 work=$(mktemp -d)
@@ -15,7 +16,7 @@ run() {
   shift
   # --seconds bounds a run that never ends; the missions and menus of the whole game take less.
   "$@" timeout 1500 "$gorsan" --headless --autoplay --fixed-dt 0.02 --seed 1 --seconds 6000 \
-    --log "$work/$name.log" --save-dir "$work/save-$name" --report "$work/$name.report" > "$work/$name.out" 2>&1
+    --last-mission "$won" --log "$work/$name.log" --save-dir "$work/save-$name" --report "$work/$name.report" > "$work/$name.out" 2>&1
 }
 start=$(date +%s)
 run a env -i PATH="$PATH" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy HOME="$work" & a=$!
@@ -36,6 +37,7 @@ in_order "$log" "${steps[@]}"
 # The run ends by itself: at the end game, or when the bot gives up on a mission it keeps losing.
 grep -q -E "\[Autoplay\] Click (EndGameBackButton|QuitButton)" "$log" || fail "the run did not end by the menus"
 grep -q -F "[Autoplay] Click QuitApplicationButton" "$log" || fail "the bot did not quit from the title"
+! grep -q -F "[InterfaceScript] StartGame called. Mission: $((won + 1))" "$log" || fail "the game went on past mission $won"
 ! grep -q "^Error:" "$log" || fail "errors in the log: $(grep '^Error:' "$log" | head -3)"
 
 report=$work/a.report

@@ -53,6 +53,11 @@ void AutoplayMenus::NoticeMissionEnd() {
   if (now == MissionState::Completed) {
     run.lostInARow = 0;
     run.nextMission = mission + 1;
+    // Out through the title, as after a game given up on.
+    if (mission == run.lastMission) {
+      GameOver("");
+      run.leaving = true;
+    }
   }
   if (now != MissionState::Failed && now != MissionState::Aborted) return;
   if (++run.lostInARow < TriesPerMission) return;
@@ -126,6 +131,7 @@ bool AutoplayMenus::Act() {
     auto* results = ui->resultsPanel->GetComponent<ResultsPanel>();
     if (!results || !results->sequenceDone()) return false;
     if (Shown(results->endGameButton)) return Click("EndGameButton");
+    if (run.leaving) return Click("QuitButton");
     // Through the title when the cash buys something useful: the shop is there.
     if (!WantedShopItem().empty()) {
       shopVisited_ = false;

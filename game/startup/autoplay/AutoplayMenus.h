@@ -20,6 +20,7 @@ namespace gorsan {
 struct AutoplayRunState {
   bool enabled = false;   // the program asked for it (a run driven by an input script is not)
   int games = 1;          // whole games to play in a row (the soak plays several)
+  int lastMission = 0;    // a game ends once this one is won (0: at the end game)
   int gamesDone = 0;
   int nextMission = 1;    // of the game being played
   int lostInARow = 0;
@@ -43,10 +44,12 @@ class AutoplayMenus : public engine::Behaviour {
   // What carries over the scene loads of one run.
   static inline AutoplayRunState run;
   static void Reset() { run = AutoplayRunState{}; }
-  // The bot takes the menus in this run, for aGames whole games.
-  static void Enable(int aGames) {
+  // The bot takes the menus in this run, for aGames games, each to the end game or until
+  // mission aLastMission is won (0: no such mission).
+  static void Enable(int aGames, int aLastMission = 0) {
     run.enabled = true;
     run.games = aGames;
+    run.lastMission = aLastMission;
   }
 
   // The shop item the bot would buy now with its cash; "" when none.
