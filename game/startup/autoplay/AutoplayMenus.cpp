@@ -21,11 +21,12 @@ using namespace engine;
 
 namespace {
 
-// What helps the bot fight, best first: the rifle and the Magnum hit harder than the pistol,
-// ammunition and grenades that never run out keep it shooting, drinks on the map heal. The rocket
-// launcher in hand from the start would blow it up at close range; invulnerability would hide
-// what it cannot win.
-constexpr const char* kWantedItems[] = {"ShopItem14", "ShopItem12", "ShopItem2", "ShopItem3", "ShopItem13", "ShopItem11"};
+// What helps the bot fight, best first: the Magnum hits harder than the pistol, ammunition and
+// grenades that never run out keep it shooting, drinks on the map heal. Not the rifle or the
+// shotgun in hand from the start: with them the bot lost missions it wins with the Magnum (11,
+// 14, 16, 21 in a whole game); not the rocket launcher, which blows it up at close range; not
+// invulnerability, which would hide what it cannot win.
+constexpr const char* kWantedItems[] = {"ShopItem12", "ShopItem2", "ShopItem3", "ShopItem11"};
 
 bool Visible(const InterfaceScript::Panel& panel) { return panel && panel->activeInHierarchy(); }
 
