@@ -23,6 +23,8 @@
 #include "game/missions/Spawner.h"
 #include "game/missions/SpawnerManager.h"
 #include "game/startup/autoplay/StreetRoute.h"
+#include "game/vehicles/Vehicle.h"
+#include "game/vehicles/VehicleManager.h"
 
 namespace gorsan {
 
@@ -32,6 +34,12 @@ namespace {
 
 float PitchOf(Vector3 v) { return std::asin(Mathf::Clamp(Vec3::Normalized(v).y, -1.0f, 1.0f)) * Mathf::Rad2Deg; }
 float YawOf(Vector3 v) { return std::atan2(v.x, v.z) * Mathf::Rad2Deg; }
+
+// A car, a parked car or a red barrel: what bursts big enough to hurt him when shot near by.
+bool BurstsBig(const GameObject& go) {
+  if (go.layer == Layers::Vehicles) return true;
+  return go.layer == Layers::Destructibles && (go.name.rfind("ParkedCar", 0) == 0 || go.name.rfind("RedBarrel", 0) == 0);
+}
 
 }  // namespace
 
@@ -295,6 +303,12 @@ void AutoplayBot::KeepDistance(float aDistance, float aNear, float aFar) {
   const Vector3 here = HeroPosition();
   const Vector3 right = hero_->transform()->right();
   const Vector3 ahead = hero_->transform()->forward();
+  // A shot-up car close by goes up at the next stray shot: in a fight, away from it.
+  Vector3 away(0.0f);
+  if (aDistance <= aFar && !hero_->vehicleData.isInVehicle && ShotUpCarNear(here, away)) {
+    forward = Mathf::Clamp(forward + 1.5f * Vec3::Dot(away, ahead), -1.0f, 1.0f);
+    side = Mathf::Clamp(side + 1.5f * Vec3::Dot(away, right), -1.0f, 1.0f);
+  }
   if (side != 0.0f && !GroundAt(here + right * (side > 0.0f ? StepProbe : -StepProbe))) {
     strafe_ = -strafe_;
     side = GroundAt(here + right * (side > 0.0f ? -StepProbe : StepProbe)) ? -side : 0.0f;
@@ -319,6 +333,23 @@ void AutoplayBot::KeepDistance(float aDistance, float aNear, float aFar) {
   SetAxis("Horizontal", side, horizontal_);
 }
 
+bool AutoplayBot::ShotUpCarNear(Vector3 aHere, Vector3& anAway) const {
+  float best = ShotUpCarSafe;
+  for (const Ref<GameObject>& ref : VehicleManager::vehicles) {
+    GameObject* go = ref.get();
+    const Vehicle* v = go ? go->GetComponent<Vehicle>() : nullptr;
+    if (!v || v->vehicleData.destroyed || v->vehicleInUseData.inUse) continue;
+    if (!v->vehicleData.damageEffect && v->vehicleData.health >= ShotUpHealth) continue;
+    Vector3 from = aHere - go->transform()->position();
+    from.y = 0.0f;
+    const float d = Vec3::Magnitude(from);
+    if (d >= best || d < 0.01f) continue;
+    best = d;
+    anAway = from / d;
+  }
+  return best < ShotUpCarSafe;
+}
+
 bool AutoplayBot::GroundAt(Vector3 aPoint) const {
   // The water's volume is a trigger: the ray must see it to stop short of the edge.
   constexpr int kSurfaces = Layers::Bit(Layers::Default) | Layers::Bit(Layers::Destructibles) |
@@ -340,8 +371,18 @@ void AutoplayBot::Shoot(bool aWanted, bool aClear) {
   const HitData& aim = hero_->hitData;
   const bool ownBlast = !hero_->vehicleData.isInVehicle && hero_->currentWeapon == WEAPONS::Rpg && aim.result &&
                         aim.distance < RocketSafe;
-  SetButton("Fire1", aWanted && aClear && !ownBlast, fire_);
-  coverTime_ = aClear ? std::max(0.0f, coverTime_ - Time::deltaTime) : coverTime_ + Time::deltaTime;
+  // On foot, no shot into a car or a red barrel close by that is not what he fights: its burst
+  // would take him along. He steps aside for another line.
+  bool ownBurst = false;
+  if (!hero_->vehicleData.isInVehicle && aim.result && aim.gameObject && aim.distance < BurstSafe) {
+    GameObject* hit = aim.gameObject.get();
+    GameObject* mark = target_.get();
+    const bool onMark = mark && (hit == mark || hit->transform()->IsChildOf(mark->transform()));
+    ownBurst = !onMark && BurstsBig(*hit);
+  }
+  const bool clear = aClear && !ownBurst;
+  SetButton("Fire1", aWanted && clear && !ownBlast, fire_);
+  coverTime_ = clear ? std::max(0.0f, coverTime_ - Time::deltaTime) : coverTime_ + Time::deltaTime;
 }
 
 float AutoplayBot::NearestSafeShot() const { return hero_->currentWeapon == WEAPONS::Rpg ? RocketSafe + 3.0f : 0.0f; }

@@ -37,6 +37,11 @@ class AutoplayBot : public engine::Behaviour {
   static constexpr float GrenadeMax = 20.0f;
   // A rocket bursting nearer than this takes the hero with it.
   static constexpr float RocketSafe = 16.0f;
+  // A car or a red barrel bursting nearer than this hurts him: on foot he shoots none that close.
+  static constexpr float BurstSafe = 8.0f;
+  // In a fight he keeps this far from a car shot down to ShotUpHealth or smoking (metres).
+  static constexpr float ShotUpCarSafe = 10.0f;
+  static constexpr float ShotUpHealth = 40.0f;
   // A target further than this with the blocks in between is walked to along the streets.
   static constexpr float RouteBeyond = 40.0f;
   // Below this share of his health he runs for a full medical kit within HealthReach, fight or
@@ -88,6 +93,8 @@ class AutoplayBot : public engine::Behaviour {
   bool GroundAt(engine::Vector3 aPoint) const;
 
  private:
+  // A shot-up car within ShotUpCarSafe (about to burst): the flat way away from it.
+  bool ShotUpCarNear(engine::Vector3 aHere, engine::Vector3& anAway) const;
   void Walk(engine::Vector3 aPoint, bool aByHeading);
   // The turn towards aPoint by the view (aiming) or by his own heading (walking); the error left.
   float Turn(engine::Vector3 aPoint, bool aByHeading);
