@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/characters/Gorsan.h"
 #include "game/missions/MissionManager.h"
@@ -57,6 +59,25 @@ bool MoreCarsToCome() {
   return false;
 }
 
+// Whether the wreck bursting at aAt sets off a chain of props and cars (each bursts when the
+// one before is near enough) that ends close enough to hurt him.
+bool ChainReaches(Vector3 aAt, Vector3 aHero) {
+  constexpr int kBursting = Layers::Bit(Layers::Destructibles) | Layers::Bit(Layers::Vehicles);
+  std::vector<Vector3> open{aAt};
+  std::vector<const Collider*> seen;
+  std::vector<Collider*> near;
+  for (size_t i = 0; i < open.size() && i < TrafficTactic::ChainLinks; ++i) {
+    if (GroundDistance(open[i], aHero) < TrafficTactic::ChainHurts) return true;
+    Physics::OverlapSphere(open[i], TrafficTactic::ChainStep, near, kBursting, QueryTriggerInteraction::Ignore);
+    for (Collider* c : near) {
+      if (!c || std::find(seen.begin(), seen.end(), c) != seen.end()) continue;
+      seen.push_back(c);
+      open.push_back(c->bounds().center);
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 AutoplayTarget TrafficTactic::Choose(AutoplayBot& bot) {
@@ -102,7 +123,8 @@ void TrafficTactic::Fight(AutoplayBot& bot, GameObject& aTarget) {
                      (aim.gameObject && aim.gameObject->transform()->IsChildOf(aTarget.transform()));
   // No grenades: one bursting by the kerb sets the props off in a chain. And no shot at a car
   // that has come too near: its wreck would take him along.
-  bot.Shoot(error <= cone && distance < Reach && GroundDistance(aimPoint, here) >= near - 1.0f, clear);
+  const bool wanted = error <= cone && distance < Reach && GroundDistance(aimPoint, here) >= near - 1.0f;
+  bot.Shoot(wanted && !ChainReaches(Centre(car), here), clear);
 }
 
 }  // namespace gorsan

@@ -1,6 +1,8 @@
 #pragma once
 // Traffic cars a mission counts: the nearest one, shot from the pavement at its body with the
 // aim led by its speed, from beyond the blast of its wreck. Other tactics' cars are left alone.
+#include <cstddef>
+
 #include "game/startup/autoplay/AutoplayTactic.h"
 
 namespace gorsan {
@@ -20,6 +22,11 @@ class TrafficTactic final : public AutoplayTactic {
   static constexpr float Preferred = 20.0f;
   // How far ahead of a moving car he aims (seconds of its travel): his turn lands late.
   static constexpr float Lead = 0.12f;
+  // A burst sets off what stands this near it (metres), and hurts him this near; the chain is
+  // followed this many links.
+  static constexpr float ChainStep = 6.0f;
+  static constexpr float ChainHurts = 6.5f;
+  static constexpr size_t ChainLinks = 40;
 
   AutoplayTarget Choose(AutoplayBot& bot) override;
   bool StillThere(engine::GameObject& aTarget) const override;
