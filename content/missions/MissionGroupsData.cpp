@@ -145,7 +145,10 @@ std::vector<MissionGroup> Build() {
                 {"SoldierStream", {60.0f, kRoad, kCrossZ}, 270.0f},
                 {"ArmoredPair", {-60.0f, kRoad, kCrossZ}, 90.0f},
                 {"HealthSupply", {0.0f, kRoad, kCrossZ}, 0.0f},
-                {"GrenadeSupply", {2.0f, kRoad, -56.0f}, 0.0f}},
+                {"GrenadeSupply", {2.0f, kRoad, -56.0f}, 0.0f},
+                // Three streams at once round the crossing: full kits on both of its fronts.
+                {"HealthStock", {7.5f, kPavement, -40.0f}, 0.0f},
+                {"HealthStock", {30.0f, kPavement, -52.5f}, 0.0f}},
                {}, {}, {}, {-30.0f, kPavement, 52.5f}});
   // 17: helicopters over the harbour.
   g.push_back({17,
