@@ -49,6 +49,14 @@ using namespace gorsan;
 
 using namespace engine;
 
+namespace {
+// The mission state the console was last told of, and the mission that started.
+struct NoticedMission {
+  MissionState state = MissionState::None;
+  int mission = 0;
+};
+}  // namespace
+
 struct GameApp::Impl {
   LogFile logFile;  // first in, last out: it sees every line of the teardown
   std::unique_ptr<ScriptedInput> script;
@@ -60,7 +68,7 @@ struct GameApp::Impl {
   bool sdlUp = false;
   int width = 0, height = 0;
   std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
-  MissionState noticedState = MissionState::None;
+  NoticedMission noticedState;
 
   ~Impl() {
     // Objects go first, then the modules, last added first; then the process state.
@@ -74,11 +82,13 @@ namespace {
 
 // The console's one line when a mission begins or ends. Formatted without the heap: some of the
 // game's order still follows where objects were allocated, and a seeded run must not change
-// because the app said something.
-void NoticeMissionChange(MissionState& last) {
+// because the app said something. A won mission moves the save on to the next one before the line
+// is written, so the line names the mission that started.
+void NoticeMissionChange(NoticedMission& last) {
   const MissionState now = MissionManager::missionState;
-  if (now == last) return;
-  last = now;
+  if (now == last.state) return;
+  last.state = now;
+  if (now == MissionState::InProgress || last.mission == 0) last.mission = GameData::mission;
   const char* what = now == MissionState::InProgress ? "started"
                      : now == MissionState::Completed ? "complete"
                      : now == MissionState::Failed    ? "failed"
@@ -86,7 +96,7 @@ void NoticeMissionChange(MissionState& last) {
                                                       : nullptr;
   if (!what) return;
   char line[64];
-  const int n = std::snprintf(line, sizeof line, "[GameApp] Mission %d %s", GameData::mission, what);
+  const int n = std::snprintf(line, sizeof line, "[GameApp] Mission %d %s", last.mission, what);
   if (n > 0) Debug::Notice(std::string_view(line, std::min(size_t(n), sizeof line - 1)));
 }
 

@@ -22,6 +22,8 @@ in_order "$log" "[MissionManager] SetupMission($mission)" "[MissionManager] Star
   "[BossAIInput] SetState: Attack" "[BossAIInput] Stage 2" "[BossAIInput] Stage 3" \
   "[Boss] $boss is dead" "[MissionManager] ProcessTarget($boss," \
   "[MissionManager] Mission $mission completed after" "[MissionManager] SaveMissionProgress()"
+# The console names the mission that was won, not the one the save moved on to.
+cat "$work/stdout" "$work/stderr" | grep -q -F "[GameApp] Mission $mission complete" || fail "no console line for the win"
 ! grep -q "^Error:" "$log" || fail "errors in the log: $(grep '^Error:' "$log" | head -3)"
 states=$(grep -c "\[BossAIInput\] SetState:" "$log")
 echo "ok: mission $mission: $boss beaten through 3 stages ($states state changes), $(grep -o 'completed after [0-9]* ms' "$log") of play in ${took}s"
