@@ -24,9 +24,9 @@ QTweenScale* Pop(GameObject* go, float from) {
   return t;
 }
 
-GameObject* Heading(GameObject* parent, const std::string& text, float y, Color color) {
-  GameObject* go = Node(parent, "Header", {0.5f, 0.5f}, {0, y}, {1100, 130});
-  Words(go, text, 92, color);
+GameObject* Heading(GameObject* parent, const std::string& text, float y, Color color, float size = 92) {
+  GameObject* go = Node(parent, "Header", {0.5f, 0.5f}, {0, y}, {1100, size + 26});
+  Words(go, text, size, color);
   Pop(go, 1.8f);
   return go;
 }
@@ -48,11 +48,11 @@ GameObject* ValueRow(GameObject* parent, const char* name, const char* valueName
 }
 
 GameObject* Progress(GameObject* parent, float y) {
-  GameObject* progress = Plate(parent, "Progress", {0.5f, 0.5f}, {0, y}, {640, 170});
+  GameObject* progress = Plate(parent, "Progress", {0.5f, 0.5f}, {0, y}, {640, 160});
   const char* rows[] = {"TargetScore", "TargetTime", "HiddenPackage"};
   const char* icons[] = {"Icons/Score", "Icons/Clock", "Icons/Star"};
   for (int i = 0; i < 3; ++i) {
-    GameObject* row = Node(progress, rows[i], {0.5f, 1}, {0, -54.0f * (float(i) + 0.5f) - 4}, {620, 54});
+    GameObject* row = Node(progress, rows[i], {0.5f, 1}, {0, -50.0f * (float(i) + 0.5f) - 5}, {620, 50});
     Picture(Node(row, "Icon", {0, 0.5f}, {30, 0}, {40, 40}), kGold, icons[i]);
     Picture(Node(row, "Circle", {0, 0.5f}, {30, 0}, {34, 34}), {1, 1, 1, 0.35f}, "Icons/JoystickBase");
     Words(Node(row, "Text", {0, 0.5f}, {340, 0}, {540, 54}), "", 24, Color::White(), TextAnchor::MiddleLeft);
@@ -69,19 +69,20 @@ GameObject* BuildResults(GameObject* root) {
   GameObject* filter = Stretch(panel, "Filter");
   Picture(filter, {0.02f, 0.04f, 0.1f, 0.55f});
   r->filter = filter;
-  r->header = Heading(panel, T("ResultsText"), 265, kGold);
-  r->comment = Comment(panel, 195);
-  r->score = ValueRow(panel, "Score", "ScoreValue", T("ScoreText"), "Icons/Score", kGold, 120);
-  GameObject* best = Node(panel, "NewHighscore", {0.5f, 0.5f}, {360, 120}, {240, 50});
+  // Everything within 600 units of height, so a 20:9 phone (644 units tall) keeps a margin.
+  r->header = Heading(panel, T("ResultsText"), 240, kGold, 84);
+  r->comment = Comment(panel, 178);
+  r->score = ValueRow(panel, "Score", "ScoreValue", T("ScoreText"), "Icons/Score", kGold, 112);
+  GameObject* best = Node(panel, "NewHighscore", {0.5f, 0.5f}, {360, 112}, {240, 50});
   Words(best, T("NewHighScoreText"), 30, {1.0f, 0.45f, 0.25f, 1});
   Pop(best, 2.0f);
   r->newHighscore = best;
-  r->time = ValueRow(panel, "Time", "Value", T("TimeText"), "Icons/Clock", Color::White(), 52);
-  r->progress = Progress(panel, -70);
-  r->cash = ValueRow(panel, "Cash", "CashValue", T("CashText"), "Icons/Cash", {0.45f, 1.0f, 0.55f, 1}, -195);
-  r->quitButton = MenuButton(panel, "QuitButton", "QuitText", "Icons/Close", {-200, -285}, {320, 70})->gameObject();
-  r->continueButton = MenuButton(panel, "ContinueButton", "ContinueText", "Icons/Play", {200, -285}, {320, 70})->gameObject();
-  r->endGameButton = MenuButton(panel, "EndGameButton", "EndGameButtonText", "Icons/Star", {0, -285}, {360, 70})->gameObject();
+  r->time = ValueRow(panel, "Time", "Value", T("TimeText"), "Icons/Clock", Color::White(), 46);
+  r->progress = Progress(panel, -72);
+  r->cash = ValueRow(panel, "Cash", "CashValue", T("CashText"), "Icons/Cash", {0.45f, 1.0f, 0.55f, 1}, -188);
+  r->quitButton = MenuButton(panel, "QuitButton", "QuitText", "Icons/Close", {-200, -262}, {320, 70})->gameObject();
+  r->continueButton = MenuButton(panel, "ContinueButton", "ContinueText", "Icons/Play", {200, -262}, {320, 70})->gameObject();
+  r->endGameButton = MenuButton(panel, "EndGameButton", "EndGameButtonText", "Icons/Star", {0, -262}, {360, 70})->gameObject();
   GameObject* branding = Node(panel, "BrandingButton", {1, 0}, {-90, 40}, {150, 40});
   Words(branding, T("MoreGamesText"), 20, {0.7f, 0.75f, 0.85f, 1});
   r->brandingButton = branding;
