@@ -233,22 +233,15 @@ void BuildSmokeTrailEffect(GameObject* root, bool thick) {
   trail->endColor = Color(0.7f, 0.7f, 0.7f, 0.0f);
   trail->set_sharedMaterial(EffectMaterial(false));
 }
-// The dust of a collapsing building: a flat box under its footprint (scaled to it by whoever
-// places it) that keeps rolling thick grey clouds up the walls until it is switched off.
-void BuildBuildingDustEffect(GameObject* root) {
-  auto* go = GameObject::Create("Dust", root);
+namespace {
+// One grey cloud of a collapse, looping until it is switched off.
+ParticleSystem* DustCloud(GameObject* root, const char* name) {
+  auto* go = GameObject::Create(name, root);
   go->transform()->SetParent(root->transform(), false);
+  go->transform()->set_localPosition({0.0f, 0.5f, 0.0f});
   auto* ps = go->AddComponent<ParticleSystem>();
   ps->loop = true;
-  ps->shape = engine::ParticleShape::Box;
-  ps->shapeBoxSize = {1.0f, 1.0f, 1.0f};
   ps->simulationSpace = engine::ParticleSimulationSpace::World;
-  ps->rateOverTime = 90.0f;
-  ps->startLifetime = {2.0f, 3.5f};
-  ps->startSpeed = {0.5f, 2.0f};
-  ps->startSize = {3.0f, 6.0f};
-  ps->gravityModifier = -0.12f;
-  ps->drag = 0.4f;
   ps->colorOverLifetime = true;
   ps->startColor = Color(0.55f, 0.52f, 0.47f, 0.85f);
   ps->startColor2 = Color(0.42f, 0.4f, 0.37f, 0.8f);
@@ -256,7 +249,34 @@ void BuildBuildingDustEffect(GameObject* root) {
   ps->colorOverLifetimeEnd = Color(0.7f, 0.68f, 0.64f, 0.0f);
   ps->sizeOverLifetimeEnd = 2.5f;
   ps->material = EffectMaterial(false);
-  go->transform()->set_localPosition({0.0f, 0.5f, 0.0f});
+  return ps;
+}
+}  // namespace
+
+// The dust of a collapsing building: a flat box under its footprint (scaled to it by whoever
+// places it) that keeps rolling thick grey clouds up the walls until it is switched off, and
+// clouds pushed out from the foot on every side, so the collapse reads from any street.
+void BuildBuildingDustEffect(GameObject* root) {
+  ParticleSystem* ps = DustCloud(root, "Dust");
+  ps->shape = engine::ParticleShape::Box;
+  ps->shapeBoxSize = {1.0f, 1.0f, 1.0f};
+  ps->rateOverTime = 90.0f;
+  ps->startLifetime = {2.0f, 3.5f};
+  ps->startSpeed = {0.5f, 2.0f};
+  ps->startSize = {3.0f, 6.0f};
+  ps->gravityModifier = -0.12f;
+  ps->drag = 0.4f;
+
+  // A sphere in the footprint's scale: it reaches the edge of the box, and throws outwards.
+  ParticleSystem* out = DustCloud(root, "DustBillow");
+  out->shape = engine::ParticleShape::Sphere;
+  out->shapeRadius = 0.5f;
+  out->rateOverTime = 80.0f;
+  out->startLifetime = {2.0f, 3.0f};
+  out->startSpeed = {2.0f, 5.0f};
+  out->startSize = {2.5f, 5.0f};
+  out->gravityModifier = -0.15f;
+  out->drag = 0.8f;
 }
 
 void RegisterCombatEffects() {
