@@ -75,6 +75,8 @@ progression-keyboard)
     "[InterfaceScript] OnButton received: MissionSelectBackButton" "[InterfaceScript] Quit application."
   grep -q "UnlockedMissions 2" "$work/run.log" || fail "mission 2 was not unlocked"
   ! grep -q "\[CheatManager\] K - " "$work/run.log" || fail "the mission was won by the cheat key"
+  jumps=$(grep -c "^\[Gorsan\] Jump" "$work/run.log")
+  [ "$jumps" = 1 ] || fail "$jumps jumps in the mission: Space (Jump's old key) and J (its new one) give one"
   # The music and the new key are preferences, apart from the progress.
   grep -q 'MusicVolume 0.4' "$save/preferences.json" || fail "the music volume is not in the preferences"
   grep -q '"Jump|keys|None|J|' "$save/preferences.json" || fail "the new Jump key is not in the preferences"
