@@ -22,6 +22,7 @@
 #include "engine/input/InputMap.h"
 #include "engine/resources/SettingsStore.h"
 #include "game/data/DataTypes.h"
+#include "game/data/GameBindings.h"
 #include "game/data/SavedKeys.h"
 #include "game/missions/SavedMissionProgress.h"
 
@@ -102,6 +103,7 @@ void ReadStore(std::string_view text) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   engine::Debug::SetConsole(false);
+  InputMap::SetDefaults(DefaultBindings());  // as the game starts: the names a load must keep
   std::ifstream in(GORSAN_GLOBALS_PATH, std::ios::binary);
   std::stringstream ss;
   ss << in.rdbuf();

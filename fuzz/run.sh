@@ -30,7 +30,7 @@ clang++ "${flags[@]}" -DGORSAN_GLOBALS_PATH="\"$root/content/data/Globals.txt\""
   "$root/engine/core/FileRead.cpp" "$root/engine/resources/SettingsStore.cpp" \
   "$root/engine/resources/FolderLock.cpp" "$root/engine/resources/KeptCopies.cpp" "$root/engine/core/UserFolders.cpp" \
   "$root/engine/input/InputMap.cpp" "$root/engine/input/KeyCode.cpp" "$root/engine/input/InputEvent.cpp" \
-  -o "$out/fuzz_save" &
+  "$root/game/data/GameBindings.cpp" -o "$out/fuzz_save" &
 b2=$!
 clang++ "${flags[@]}" "$here/FuzzTextInputs.cpp" "${log[@]}" "$root/game/services/LanguageTable.cpp" \
   "$root/engine/input/ScriptedInput.cpp" "$root/engine/input/InputEvent.cpp" "$root/engine/input/KeyCode.cpp" \

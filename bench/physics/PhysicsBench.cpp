@@ -21,8 +21,10 @@
 #include "engine/physics/PhysicsModule.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/BulletScene.h"
+#include "game/data/GameLayers.h"  // the shot mask: a number, nothing to link
 
 using namespace engine;
+using gorsan::GameLayers;
 
 namespace {
 
@@ -99,7 +101,7 @@ void BM_Raycasts_OurLayer(benchmark::State& state) {
   for (auto _ : state) {
     for (int i = 0; i < kRays; ++i) {
       RaycastHit hit;
-      hits += Physics::Raycast(c.rayFrom[size_t(i)], c.rayDir[size_t(i)], hit, 200.0f, Layers::ProjectileMask);
+      hits += Physics::Raycast(c.rayFrom[size_t(i)], c.rayDir[size_t(i)], hit, 200.0f, GameLayers::ProjectileMask);
     }
   }
   benchmark::DoNotOptimize(hits);
@@ -134,7 +136,7 @@ void BM_RaycastRatio(benchmark::State& state) {
     auto t0 = std::chrono::steady_clock::now();
     for (int i = 0; i < kRays; ++i) {
       RaycastHit hit;
-      benchmark::DoNotOptimize(Physics::Raycast(c.rayFrom[size_t(i)], c.rayDir[size_t(i)], hit, 200.0f, Layers::ProjectileMask));
+      benchmark::DoNotOptimize(Physics::Raycast(c.rayFrom[size_t(i)], c.rayDir[size_t(i)], hit, 200.0f, GameLayers::ProjectileMask));
     }
     auto t1 = std::chrono::steady_clock::now();
     for (int i = 0; i < kRays; ++i) {

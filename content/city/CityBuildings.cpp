@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/data/GameLayers.h"
 
 namespace content::city {
 using namespace engine;
@@ -152,7 +153,7 @@ MeshPtr BuildingMesh(const BuildingPlan& plan, float* podiumHeight) {
 
 GameObject* AddBuilding(World& world, GameObject* parent, const BuildingPlan& plan, int number) {
   GameObject* go = world.CreateObject("Building_" + std::to_string(number), parent);
-  go->layer = Layers::Buildings;
+  go->layer = gorsan::GameLayers::Buildings;
   go->transform()->set_position(plan.base);
   float podium = 0.0f;
   MeshPtr mesh = BuildingMesh(plan, &podium);

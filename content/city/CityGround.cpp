@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/data/GameLayers.h"
 
 namespace content::city {
 using namespace engine;
@@ -120,7 +121,7 @@ void BuildGround(World& world, GameObject* ground) {
   MeshBuilder sea("Sea");
   Flat(sea, -far * 2, kHarbourEdge - 0.5f, far * 2, far * 2, kWaterLevel, {{0, 0}, {1, 1}});
   GameObject* water = MeshObject(world, ground, "Water", sea.Finish(), mat.water);
-  water->layer = Layers::Water;
+  water->layer = gorsan::GameLayers::Water;
   auto* volume = water->AddComponent<BoxCollider>();
   volume->set_center({0, kWaterLevel - 4.0f, (kHarbourEdge + far * 2) * 0.5f});
   volume->set_size({far * 4, 8.0f, far * 2 - kHarbourEdge});

@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/data/GameLayers.h"
 
 namespace content::city {
 using namespace engine;
@@ -163,7 +164,7 @@ const MeshPtr& PropMesh(Prop kind) {
 GameObject* AddProp(World& world, GameObject* parent, Prop kind, Vector3 position, float yaw) {
   static int counter = 0;
   GameObject* go = world.CreateObject(std::string(PropKey(kind)) + "_" + std::to_string(++counter), parent);
-  go->layer = Layers::Destructibles;
+  go->layer = gorsan::GameLayers::Destructibles;
   go->transform()->set_position(position);
   go->transform()->set_eulerAngles({0.0f, yaw, 0.0f});
   const MeshPtr& mesh = PropMesh(kind);
@@ -182,7 +183,7 @@ GameObject* AddProp(World& world, GameObject* parent, Prop kind, Vector3 positio
     // The bulb glows at night; named so the street walk leaves it alone.
     static MeshPtr glow = LampGlowMesh();
     GameObject* bulb = world.CreateObject("StreetLampGlow", go);
-    bulb->layer = Layers::Destructibles;
+    bulb->layer = gorsan::GameLayers::Destructibles;
     bulb->AddComponent<MeshRenderer>(glow, Materials().glow);
   }
   return go;

@@ -15,6 +15,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "engine/resources/Resources.h"
+#include "game/data/GameLayers.h"
 
 namespace content {
 
@@ -176,7 +177,7 @@ void BuildHeroBody(GameObject* root) {
   }
   Dress(root);
   if (auto* animator = root->GetComponent<Animator>()) animator->Rebind();
-  SetLayer(root, Layers::Gorsan);
+  SetLayer(root, gorsan::GameLayers::Gorsan);
 }
 
 void RegisterHeroContent() {

@@ -22,6 +22,7 @@
 #include "engine/resources/Resources.h"
 #include "game/data/Data.h"
 #include "game/data/DataTypes.h"
+#include "game/data/GameLayers.h"
 #include "game/data/Scripts.h"
 #include "game/data/GameDataTexts.h"
 
@@ -94,9 +95,9 @@ void Street(World& world) {
       ++i;
       facade->mainTextureScale = {std::round(width / 4.0f), std::round(height / 8.0f)};
       const float x = side * 14.0f;
-      Block(world, "Building", {x, height * 0.5f, z + width * 0.5f}, {10, height, width}, facade, Layers::Buildings);
+      Block(world, "Building", {x, height * 0.5f, z + width * 0.5f}, {10, height, width}, facade, gorsan::GameLayers::Buildings);
       Block(world, "RoofEdge", {x, height + 0.25f, z + width * 0.5f}, {10.4f, 0.5f, width + 0.4f}, roof,
-            Layers::Buildings);
+            gorsan::GameLayers::Buildings);
       // A seam between houses, too narrow for the hero to slip out through.
       z += width + 0.3f;
     }
@@ -117,7 +118,7 @@ void Street(World& world) {
   Block(world, "PondEdge", {-5.0f, 0.1f, -8.0f}, {6.5f, 0.2f, 6.5f}, pave, Layers::Default, false);
   auto waterMat = Material::Create("Water", Color(0.15f, 0.35f, 0.55f, 0.85f));
   waterMat->blendMode = BlendMode::Transparent;
-  GameObject* water = Block(world, "Water", {-5.0f, 0.25f, -8.0f}, {6.0f, 0.5f, 6.0f}, waterMat, Layers::Water, false);
+  GameObject* water = Block(world, "Water", {-5.0f, 0.25f, -8.0f}, {6.0f, 0.5f, 6.0f}, waterMat, gorsan::GameLayers::Water, false);
   water->AddComponent<BoxCollider>()->set_isTrigger(true);
 }
 
@@ -130,7 +131,7 @@ void Target(World& world, const char* name, Vector3 at, float health) {
   while (!stack.empty()) {
     Transform* t = stack.back();
     stack.pop_back();
-    t->gameObject()->layer = Layers::Enemies;
+    t->gameObject()->layer = gorsan::GameLayers::Enemies;
     for (Transform* c : t->children()) stack.push_back(c);
   }
   go->AddComponent<SandboxTarget>()->Setup(health);

@@ -34,12 +34,9 @@ struct InputBinding {
 
 class InputMap {
  public:
-  // The game's bindings: keyboard and mouse plus an SDL game controller for every name the game
-  // reads ("Horizontal", "Vertical", "Mouse X", "Mouse Y", "Mouse ScrollWheel", "Fire1", "Fire2",
-  // "Fire3", "Jump", "Crouch", "Use", "Submit", "Cancel", "Joystick Pause", "GorsanTime",
-  // "LeftAnalogButton", "NextPrimaryWeapon", "PreviousPrimaryWeapon", "D-Pad Horizontal",
-  // "D-Pad Vertical", "Fire1 Joystick Trigger", "Fire2 Joystick Trigger").
-  static std::vector<InputBinding> Defaults();
+  // The project's default bindings, given at start-up; the map takes them. A fresh process has none.
+  static void SetDefaults(std::vector<InputBinding> defaults);
+  static const std::vector<InputBinding>& Defaults();
 
   static const std::vector<InputBinding>& bindings();
   static bool HasName(std::string_view name);
@@ -68,7 +65,7 @@ class InputMap {
 
   // Generation counter, bumped on every change (readers cache lookups by name).
   static unsigned version();
-  static void Reset();  // tests: defaults, nothing loaded
+  static void Reset();  // tests: the defaults given, nothing loaded
 };
 
 }  // namespace engine

@@ -17,7 +17,7 @@ class GameObject;
 class Physics {
  public:
   static constexpr int AllLayers = ~0;
-  static constexpr int IgnoreRaycastLayer = Layers::Bit(2);
+  static constexpr int IgnoreRaycastLayer = Layers::Bit(Layers::IgnoreRaycast);
   static constexpr int DefaultRaycastLayers = ~IgnoreRaycastLayer;
 
   static inline Vector3 gravity{0.0f, -9.81f, 0.0f};

@@ -27,7 +27,7 @@ void ResetEngineState(uint64_t seed) {
   Layers::Reset();
   Physics::Reset();
   Input::Reset();
-  InputMap::Reset();
+  InputMap::SetDefaults({});
   VirtualInput::Reset();
   RenderSettings::Reset();
   QualitySettings::Reset();

@@ -9,6 +9,7 @@
 #include "game/characters/CharacterBossInput.h"
 #include "game/characters/EnemyBody.h"
 #include "game/data/Data.h"
+#include "game/data/GameLayers.h"
 #include "game/data/Scripts.h"
 #include "game/data/TypeRegistry.h"
 #include "game/services/AudioManager.h"
@@ -38,7 +39,7 @@ void Boss::InitializeSpecific() {
   // Unlike an enemy the boss keeps its jumping: its markers send it up onto things.
 
   GameObject* go = gameObject();
-  EnemyBody::SetLayerRecursively(go, Layers::Enemies);
+  EnemyBody::SetLayerRecursively(go, GameLayers::Enemies);
   targetLocation = spawnData.position;
 
   auto* input = TypeRegistry::AddComponent<CharacterBossInput>(go, "CharacterBossInput");

@@ -15,6 +15,7 @@
 #include "game/data/CharacterData.h"
 #include "game/characters/CharacterInputController.h"
 #include "game/characters/CharacterTypes.h"
+#include "game/data/GameLayers.h"
 #include "game/data/HitData.h"
 #include "game/data/ProjectileData.h"
 #include "game/data/SpawnData.h"
@@ -40,7 +41,7 @@ class Character : public engine::Behaviour {
   HitData hitData;  // current aim result, handed to the weapon and the explosive
   engine::Ray ray;
   engine::RaycastHit rayCastHit;
-  int layerMask = engine::Layers::ProjectileMask;
+  int layerMask = GameLayers::ProjectileMask;
   SpawnData spawnData;
 
   // Stores the record, adds and tunes collider and motor, places the object at the spawn data,

@@ -8,6 +8,7 @@
 #include "game/characters/Enemy.h"
 #include "game/characters/EnemyLinks.h"
 #include "game/data/Data.h"
+#include "game/data/GameLayers.h"
 #include "game/data/GenericFunctionsScript.h"
 
 namespace gorsan {
@@ -122,7 +123,7 @@ void CharacterEnemyInput::RotateToPosition(Vector3 p, float dt) {
 Vector3 CharacterEnemyInput::CheckSourceLocation(Vector3 s) {
   RaycastHit hit;
   const Vector3 from = transform()->position() + Vec3::up;
-  if (Physics::Raycast(from, -Vec3::up, hit, 10.0f, Layers::ProjectileMask)) return hit.point;
+  if (Physics::Raycast(from, -Vec3::up, hit, 10.0f, GameLayers::ProjectileMask)) return hit.point;
   return s;
 }
 
@@ -133,7 +134,7 @@ Vector3 CharacterEnemyInput::CheckTargetLocation(Vector3 t) {
   const float length = Vec3::Distance(self->position(), to);
   if (length < 1e-4f) return t;
   RaycastHit hit;
-  if (Physics::Raycast(from, Vec3::Normalized(to - from), hit, length, Layers::ProjectileMask))
+  if (Physics::Raycast(from, Vec3::Normalized(to - from), hit, length, GameLayers::ProjectileMask))
     return self->position() + self->forward() * (hit.distance - 0.5f);
   return t;
 }
@@ -141,7 +142,7 @@ Vector3 CharacterEnemyInput::CheckTargetLocation(Vector3 t) {
 bool CharacterEnemyInput::CheckFutureVerticalOffset(Vector3 s) {
   AIData.attackRadius = AIData.sourceAttackRadius;
   const Vector3 from = s + Vec3::up + transform()->forward();
-  const bool ground = Physics::Raycast(from, -Vec3::up, 1.5f, Layers::ProjectileMask);
+  const bool ground = Physics::Raycast(from, -Vec3::up, 1.5f, GameLayers::ProjectileMask);
   // At a ledge it shoots from further away instead of walking off.
   if (!ground) AIData.attackRadius = 3.0f * AIData.sourceAttackRadius;
   return ground;

@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/math/Ray.h"
+#include "game/data/GameLayers.h"
 
 namespace gorsan {
 
@@ -19,7 +20,7 @@ struct CharacterVehicleData {
   std::string type;
   engine::Ray ray;
   engine::RaycastHit rayCastHit;
-  int layerMask = engine::Layers::Bit(engine::Layers::Buildings) | engine::Layers::Bit(engine::Layers::Vehicles);
+  int layerMask = engine::Layers::Bit(GameLayers::Buildings) | engine::Layers::Bit(GameLayers::Vehicles);
 };
 
 }  // namespace gorsan

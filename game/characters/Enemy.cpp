@@ -9,6 +9,7 @@
 #include "game/characters/CharacterEnemyInput.h"
 #include "game/characters/EnemyBody.h"
 #include "game/data/Data.h"
+#include "game/data/GameLayers.h"
 #include "game/data/GenericFunctionsScript.h"
 
 namespace gorsan {
@@ -36,7 +37,7 @@ void Enemy::InitializeSpecific() {
   if (CharacterMotor* motor = characterMotor.get()) motor->jumping.enabled = false;
 
   GameObject* go = gameObject();
-  EnemyBody::SetLayerRecursively(go, Layers::Enemies);
+  EnemyBody::SetLayerRecursively(go, GameLayers::Enemies);
   if (GameObject* placer = spawnData.gameObject.get()) transform()->set_position(placer->transform()->position());
   targetLocation = spawnData.position;
 

@@ -17,6 +17,7 @@
 #include "game/combat/weapons/WeaponManager.h"
 #include "game/data/Data.h"
 #include "game/data/GameData.h"
+#include "game/data/GameLayers.h"
 #include "game/data/GenericFunctionsScript.h"
 #include "game/data/Loader.h"
 #include "game/data/Scripts.h"
@@ -54,7 +55,7 @@ void Gorsan::InitializeSpecific() {
   cameraObject = CameraManager::activeCamera.get();
   cameraScript = CameraManager::activeCameraScript.get();
   const int heroLayer = Layers::NameToLayer("Gorsan");
-  SetLayerRecursively(gameObject(), heroLayer >= 0 ? heroLayer : Layers::Gorsan);
+  SetLayerRecursively(gameObject(), heroLayer >= 0 ? heroLayer : GameLayers::Gorsan);
 
   if (!GenericFunctionsScript::GetType("CharacterUserInput"))
     Debug::LogWarning("[Gorsan] CharacterUserInput is not registered by name");

@@ -15,6 +15,7 @@
 #include "game/characters/GorsanLinks.h"
 #include "game/characters/GorsanSounds.h"
 #include "game/combat/equipment/Gadget.h"
+#include "game/data/GameLayers.h"
 #include "game/data/Loader.h"
 
 namespace gorsan {
@@ -119,7 +120,7 @@ void Gorsan::PlaySFX(const std::string& aSoundEffect) {
 }
 
 void Gorsan::OnTriggerEnter(Collider* other) {
-  if (!other || other->gameObject()->layer != Layers::Water) return;
+  if (!other || other->gameObject()->layer != GameLayers::Water) return;
   Debug::Log("[Gorsan] Into the water");
   Kill(ProjectileData(), HitData());
 }

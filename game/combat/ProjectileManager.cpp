@@ -11,6 +11,7 @@
 #include "game/combat/effects/ImpactManager.h"
 #include "game/combat/projectiles/Grenade.h"
 #include "game/combat/projectiles/Projectile.h"
+#include "game/data/GameLayers.h"
 #include "game/services/PoolManager.h"
 #include "game/data/Data.h"
 #include "game/data/GameData.h"
@@ -54,8 +55,8 @@ void AttachFlight(GameObject* body, const std::string& aClass, const ProjectileD
 void ProjectileManager::Initialize() {
   projectileCounter = 0;
   projectileLayer = Layers::NameToLayer("Projectiles");
-  if (projectileLayer < 0) projectileLayer = Layers::Projectiles;
-  projectileLayerMask = Layers::ProjectileMask;
+  if (projectileLayer < 0) projectileLayer = GameLayers::Projectiles;
+  projectileLayerMask = GameLayers::ProjectileMask;
   projectileHolder.reset();
   Holder();
   KeepLooks(PoolManager::CreatePool("Projectiles/", "DefaultBullet", 100));
@@ -151,8 +152,8 @@ HitData ProjectileManager::RayCastHitToHitData(const RaycastHit& aRayCastHit) {
 
 void ProjectileManager::Reset() {
   projectileCounter = 0;
-  projectileLayer = Layers::Projectiles;
-  projectileLayerMask = Layers::ProjectileMask;
+  projectileLayer = GameLayers::Projectiles;
+  projectileLayerMask = GameLayers::ProjectileMask;
   projectileHolder.reset();
 }
 

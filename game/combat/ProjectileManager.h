@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Math.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "game/data/GameLayers.h"
 #include "game/data/HitData.h"
 #include "game/data/ProjectileData.h"
 
@@ -19,8 +20,8 @@ namespace gorsan {
 class ProjectileManager {
  public:
   static inline int projectileCounter = 0;
-  static inline int projectileLayer = engine::Layers::Projectiles;
-  static inline int projectileLayerMask = engine::Layers::ProjectileMask;
+  static inline int projectileLayer = GameLayers::Projectiles;
+  static inline int projectileLayerMask = GameLayers::ProjectileMask;
   static inline engine::Ref<engine::GameObject> projectileHolder;
 
   // Counter, layer, mask, the holder "Projectiles" and the bullet, grenade and rocket pools.

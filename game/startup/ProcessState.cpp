@@ -1,5 +1,7 @@
 #include "game/startup/ProcessState.h"
 
+#include "engine/core/Layers.h"
+#include "engine/input/InputMap.h"
 #include "engine/world/EngineState.h"
 #include "game/ads/AdsBackend.h"
 #include "game/camera/AmbientManager.h"
@@ -12,6 +14,8 @@
 #include "game/combat/destructibles/DestructibleLinks.h"
 #include "game/combat/equipment/EquipmentLinks.h"
 #include "game/data/Data.h"
+#include "game/data/GameBindings.h"
+#include "game/data/GameLayers.h"
 #include "game/data/GameData.h"
 #include "game/data/Scripts.h"
 #include "game/data/TypeRegistry.h"
@@ -65,6 +69,9 @@ void ResetProcessState(uint64_t seed) {
 }
 
 void ResetGameState() {
+  // The game's layer table and default bindings, before anything looks a layer or a key up.
+  engine::Layers::SetTable(GameLayers::Names());
+  engine::InputMap::SetDefaults(DefaultBindings());
   // Services first: they may still hold scene references of what follows.
   Scripts::Reset();
   AudioManager::audioObject.reset();

@@ -14,6 +14,7 @@
 #include "game/combat/effects/AreaDamageManager.h"
 #include "game/combat/effects/ExplosionManager.h"
 #include "game/combat/effects/ImpactManager.h"
+#include "game/data/GameLayers.h"
 #include "game/data/GenericFunctionsScript.h"
 #include "game/data/Loader.h"
 #include "game/camera/SceneObjectExtensions.h"
@@ -141,14 +142,14 @@ void Vehicle::OnCollisionEnter(const Collision& aCollision) {
   if (vehicleInUseData.inUse && std::fabs(push) * 1000.0f / std::max(1.0f, float(vehicleData.mass)) > CrashSpeed)
     Debug::Log("[Vehicle] Crash into " + other->name + " at " +
                std::to_string(int(std::lround(std::fabs(Vec3::Dot(contact.normal, aCollision.relativeVelocity))))) + " m/s");
-  if (layer == Layers::Enemies) {
+  if (layer == GameLayers::Enemies) {
     Character* enemy = other->GetComponentInParent<Character>();
     if (!enemy || !enemy->IsEnemy()) return;
     data.damage = 5.0f;
     enemy->Damage(data, hit);
     // Running people over does not slow the vehicle down.
     if (Rigidbody* body = rigidBody.get()) body->set_velocity(speed);
-  } else if (layer == Layers::Destructibles || layer == Layers::Buildings) {
+  } else if (layer == GameLayers::Destructibles || layer == GameLayers::Buildings) {
     if (DamageReceiver* r = other->GetComponentInParent<DamageReceiver>();
         r && r->ReceiverKind() == DamageReceiver::Kind::Destructible)
       r->Damage(data, hit);
@@ -163,7 +164,7 @@ void Vehicle::OnCollisionEnter(const Collision& aCollision) {
 }
 
 void Vehicle::OnTriggerEnter(Collider* aOther) {
-  if (!aOther || aOther->gameObject()->layer != Layers::Water) return;
+  if (!aOther || aOther->gameObject()->layer != GameLayers::Water) return;
   ProjectileData drowned;
   drowned.damage = 1000.0f;
   Kill(drowned, HitData());

@@ -1,4 +1,5 @@
 #include "game/vehicles/VehicleManager.h"
+#include "game/data/GameLayers.h"
 
 #include <algorithm>
 #include <limits>
@@ -25,7 +26,7 @@ using namespace engine;
 int VehicleManager::VehicleLayer() {
   if (vehicleLayer_ < 0) {
     const int named = Layers::NameToLayer("Vehicles");
-    vehicleLayer_ = named >= 0 ? named : Layers::Vehicles;
+    vehicleLayer_ = named >= 0 ? named : GameLayers::Vehicles;
   }
   return vehicleLayer_;
 }

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "game/camera/CameraManager.h"
 #include "game/camera/CameraScript.h"
+#include "game/data/GameLayers.h"
 #include "tests/camera/CameraFixture.h"
 
 using namespace gorsan;
@@ -46,7 +47,7 @@ TEST_F(CameraRigTest, FollowsBehindTheTargetAndLooksAtTheLookAtPivot) {
 TEST_F(CameraRigTest, PullsInInFrontOfAWallBetweenTargetAndCamera) {
   FollowHero();
   // A building wall 2 m behind the hero, between him and the camera (3.6 m behind).
-  Box("Wall", {0, 2, -2.0f}, {20, 6, 0.4f}, Layers::Buildings);
+  Box("Wall", {0, 2, -2.0f}, {20, 6, 0.4f}, gorsan::GameLayers::Buildings);
   Step(3);
   const CameraSettingsFollow& f = rig()->follow;
   Vector3 lookAt = f.targetOffset + f.lookAtOffset;
@@ -61,13 +62,13 @@ TEST_F(CameraRigTest, PullsInInFrontOfAWallBetweenTargetAndCamera) {
 
   // A wall touching the look-at point: the near plane stays above zero.
   world->DestroyImmediate(world->Find("Wall"));
-  Box("Wall2", {0, 2, lookAt.z - 0.02f - 0.25f}, {20, 6, 0.5f}, Layers::Destructibles);
+  Box("Wall2", {0, 2, lookAt.z - 0.02f - 0.25f}, {20, 6, 0.5f}, gorsan::GameLayers::Destructibles);
   Step(3);
   EXPECT_FLOAT_EQ(camera()->nearClipPlane, CameraScript::MinNearClipPlane);
 
   // Walls on other layers are ignored.
   world->DestroyImmediate(world->Find("Wall2"));
-  Box("Glass", {0, 2, -2.0f}, {20, 6, 0.4f}, Layers::Enemies);
+  Box("Glass", {0, 2, -2.0f}, {20, 6, 0.4f}, gorsan::GameLayers::Enemies);
   Step(3);
   EXPECT_NEAR(Vec3::Distance(CameraPosition(), desired), 0.0f, 1e-3f);
 }

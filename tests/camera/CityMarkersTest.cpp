@@ -14,12 +14,13 @@
 #include "content/city/TriggerVolumes.h"
 #include "engine/core/GameObject.h"
 #include "game/characters/BossActivationTrigger.h"
+#include "game/data/GameLayers.h"
 #include "game/missions/Spawner.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsModule.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/GameWorld.h"
 
 namespace gorsan_test {
 namespace {
@@ -31,7 +32,8 @@ const std::vector<std::string> kBehaviours = {"Move", "Jump", "Attack", "SpawnEn
 
 bool StartsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
 
-class CityMarkersTest : public WorldFixture {
+// The game's fixture: the city's triggers are on the game's "Triggers" layer.
+class CityMarkersTest : public GameWorldFixture {
  protected:
   CityMarkersTest() {
     engine::WorldSetup setup;
@@ -69,7 +71,7 @@ class CityMarkersTest : public WorldFixture {
     ASSERT_NE(box, nullptr) << what;
     EXPECT_TRUE(box->isTrigger()) << what;
     EXPECT_EQ(go->layer, Layers::NameToLayer("Triggers")) << what;
-    EXPECT_EQ(Layers::ProjectileMask & Layers::Bit(go->layer), 0) << what << ": shots would stop on it";
+    EXPECT_EQ(gorsan::GameLayers::ProjectileMask & Layers::Bit(go->layer), 0) << what << ": shots would stop on it";
     EXPECT_GT(box->size().x * box->size().y * box->size().z, 1.0f) << what;
   }
 

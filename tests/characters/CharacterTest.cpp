@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "game/characters/CharacterAnimationEventCatcher.h"
+#include "game/data/GameLayers.h"
 #include "tests/combat/CombatFixture.h"
 
 using namespace gorsan;
@@ -89,7 +90,7 @@ TEST_F(Characters, CreatedEnemyIsTunedPlacedAndParented) {
   EXPECT_FALSE(m->sliding.enabled);
   EXPECT_FALSE(m->useFixedUpdate);
   EXPECT_NE(c->animator.get(), nullptr);  // the figure's animator
-  EXPECT_EQ(body->layer, Layers::Enemies);
+  EXPECT_EQ(body->layer, gorsan::GameLayers::Enemies);
 }
 
 TEST_F(Characters, ImpactTypeBySizeOfHit) {

@@ -17,6 +17,7 @@
 #include "game/characters/Character.h"
 #include "game/characters/CharacterManager.h"
 #include "game/combat/CameraShake.h"
+#include "game/data/GameLayers.h"
 #include "game/data/GenericFunctionsScript.h"
 #include "game/combat/DamageReceiver.h"
 #include "game/combat/ProjectileManager.h"
@@ -103,7 +104,7 @@ class CombatFixture : public GameWorldFixture {
     return go;
   }
   TestEnemy* Enemy(engine::Vector3 at, float health = 100.0f) {
-    engine::GameObject* go = Target("Enemy", at, engine::Layers::Enemies);
+    engine::GameObject* go = Target("Enemy", at, gorsan::GameLayers::Enemies);
     auto* e = go->AddComponent<TestEnemy>();
     e->characterData->health = health;
     return e;

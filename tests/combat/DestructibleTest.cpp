@@ -10,6 +10,7 @@
 #include "game/combat/destructibles/DestructibleBuilding.h"
 #include "game/combat/destructibles/DestructibleLinks.h"
 #include "game/combat/destructibles/DestructibleManager.h"
+#include "game/data/GameLayers.h"
 #include "tests/combat/CombatFixture.h"
 
 using namespace gorsan;
@@ -106,7 +107,7 @@ TEST_F(Destructibles, NamesAndGroupsPickTheDataAndThePart) {
     if (!part) continue;
     EXPECT_EQ(part->destructible, c.type);
     EXPECT_EQ(dynamic_cast<DestructibleBuilding*>(part) != nullptr, c.building);
-    EXPECT_EQ(go->layer, c.building ? Layers::Buildings : Layers::Destructibles);
+    EXPECT_EQ(go->layer, c.building ? gorsan::GameLayers::Buildings : gorsan::GameLayers::Destructibles);
   }
 }
 

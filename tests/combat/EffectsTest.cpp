@@ -11,6 +11,7 @@
 #include "game/combat/effects/AreaDamage.h"
 #include "game/combat/effects/EffectComponents.h"
 #include "game/combat/effects/EffectPlacement.h"
+#include "game/data/GameLayers.h"
 #include "tests/combat/CombatFixture.h"
 
 using namespace gorsan;
@@ -128,10 +129,10 @@ TEST_F(Effects, AreaTouchesEveryObjectOnceWhileItGrows) {
   TestEnemy* inside = Enemy({0, 0, 1});
   TestEnemy* reached = Enemy({0, 0, 5});
   TestEnemy* outside = Enemy({0, 0, 30});
-  GameObject* crate = Target("Crate", {-4, 0, 0}, Layers::Destructibles);
+  GameObject* crate = Target("Crate", {-4, 0, 0}, gorsan::GameLayers::Destructibles);
   auto* prop = crate->AddComponent<TestReceiver>(DamageReceiver::Kind::Destructible);
   auto* body = crate->AddComponent<Rigidbody>();
-  GameObject* farCrate = Target("FarCrate", {-40, 0, 0}, Layers::Destructibles);
+  GameObject* farCrate = Target("FarCrate", {-40, 0, 0}, gorsan::GameLayers::Destructibles);
   auto* still = farCrate->AddComponent<Rigidbody>();
   ASSERT_NE(Area("Large", {0, 0, 0}), nullptr);
   Frames(40);
@@ -145,11 +146,11 @@ TEST_F(Effects, AreaTouchesEveryObjectOnceWhileItGrows) {
 }
 
 TEST_F(Effects, VehicleIsSparedByItsOwnBlastButNotByAnothers) {
-  GameObject* tank = Target("Tank", {0, 0, 0}, Layers::Vehicles);
+  GameObject* tank = Target("Tank", {0, 0, 0}, gorsan::GameLayers::Vehicles);
   auto* own = tank->AddComponent<TestReceiver>(DamageReceiver::Kind::Vehicle);
-  GameObject* turret = Target("Turret", {0, 1.5f, 0}, Layers::Vehicles);
+  GameObject* turret = Target("Turret", {0, 1.5f, 0}, gorsan::GameLayers::Vehicles);
   turret->transform()->SetParent(tank->transform(), true);
-  GameObject* car = Target("Car", {3, 0, 0}, Layers::Vehicles);
+  GameObject* car = Target("Car", {3, 0, 0}, gorsan::GameLayers::Vehicles);
   auto* other = car->AddComponent<TestReceiver>(DamageReceiver::Kind::Vehicle);
   ASSERT_NE(Area("Small", {1.5f, 0, 0}, tank), nullptr);
   Frames(30);

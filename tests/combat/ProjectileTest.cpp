@@ -6,6 +6,7 @@
 #include "game/combat/projectiles/DefaultBullet.h"
 #include "game/combat/projectiles/Missile.h"
 #include "game/combat/projectiles/Rocket.h"
+#include "game/data/GameLayers.h"
 #include "tests/combat/CombatFixture.h"
 
 using namespace gorsan;
@@ -95,21 +96,21 @@ TEST_F(Projectiles, HitInTheLastFrameOfLifeReturnsTheBodyOnce) {
 }
 
 TEST_F(Projectiles, HitsAreRoutedByTheLayerOfWhatWasHit) {
-  GameObject* hero = Target("Gorsan_Prefab", {0, 0, 10}, Layers::Gorsan);
+  GameObject* hero = Target("Gorsan_Prefab", {0, 0, 10}, gorsan::GameLayers::Gorsan);
   auto* heroCharacter = hero->AddComponent<TestEnemy>();
-  GameObject* heroGun = Target("Weapon", {0, 0, 12}, Layers::Gorsan);
+  GameObject* heroGun = Target("Weapon", {0, 0, 12}, gorsan::GameLayers::Gorsan);
   auto* gunCharacter = heroGun->AddComponent<TestEnemy>();
   TestEnemy* enemy = Enemy({0, 0, 14});
-  GameObject* vehicle = Target("Car", {0, 0, 16}, Layers::Vehicles);
+  GameObject* vehicle = Target("Car", {0, 0, 16}, gorsan::GameLayers::Vehicles);
   auto* car = vehicle->AddComponent<TestReceiver>(DamageReceiver::Kind::Vehicle);
-  GameObject* wheel = Target("Wheel", {0, 0, 18}, Layers::Vehicles);
+  GameObject* wheel = Target("Wheel", {0, 0, 18}, gorsan::GameLayers::Vehicles);
   wheel->transform()->SetParent(vehicle->transform(), true);
-  GameObject* prop = Target("Bin", {0, 0, 20}, Layers::Destructibles);
+  GameObject* prop = Target("Bin", {0, 0, 20}, gorsan::GameLayers::Destructibles);
   auto* bin = prop->AddComponent<TestReceiver>(DamageReceiver::Kind::Destructible);
-  GameObject* house = Target("House", {0, 0, 22}, Layers::Buildings);
+  GameObject* house = Target("House", {0, 0, 22}, gorsan::GameLayers::Buildings);
   auto* building = house->AddComponent<TestReceiver>(DamageReceiver::Kind::Destructible);
   GameObject* wall = Target("Wall", {0, 0, 24}, Layers::Default);
-  GameObject* pickUp = Target("Cash", {0, 0, 26}, Layers::PickUps);
+  GameObject* pickUp = Target("Cash", {0, 0, 26}, gorsan::GameLayers::PickUps);
 
   ProjectileData shot;
   ProjectileManager::FillProjectileData("AK47", shot);
@@ -177,8 +178,8 @@ TEST_F(Projectiles, MissileHomesOnlyOnHeroBuildingsAndVehicles) {
   struct Case {
     int layer;
     bool homes;
-  } cases[] = {{Layers::Enemies, false}, {Layers::Default, false}, {Layers::Gorsan, true},
-               {Layers::Buildings, true}, {Layers::Vehicles, true}};
+  } cases[] = {{gorsan::GameLayers::Enemies, false}, {Layers::Default, false}, {gorsan::GameLayers::Gorsan, true},
+               {gorsan::GameLayers::Buildings, true}, {gorsan::GameLayers::Vehicles, true}};
   for (const Case& c : cases) {
     GameObject* target = Target("Aim", {30, 0, 60}, c.layer);
     GameObject* body = ProjectileManager::AddProjectile("Missile", {0, 0, 0}, {0, 0, 1}, HitData(), target);
@@ -203,7 +204,7 @@ TEST_F(Projectiles, HomingRocketAimedFarAwayFliesOnUntilItPassesThePoint) {
 
 TEST_F(Projectiles, RocketExplodesOnImpactWithEffectsAndAreaDamage) {
   TestEnemy* enemy = Enemy({0, 0, 20});
-  GameObject* crate = Target("Crate", {1.5f, 0, 20}, Layers::Destructibles);
+  GameObject* crate = Target("Crate", {1.5f, 0, 20}, gorsan::GameLayers::Destructibles);
   auto* body = crate->AddComponent<Rigidbody>();
   GameObject* rocket = ProjectileManager::AddProjectile("RpgRocket", {0, 0, 0}, {0, 0, 1}, AimAt(enemy->gameObject(), 20),
                                                         enemy->gameObject());

@@ -14,6 +14,7 @@
 #include "game/characters/CharacterManager.h"
 #include "game/characters/EnemyLinks.h"
 #include "game/data/GameData.h"
+#include "game/data/GameLayers.h"
 #include "game/missions/MissionManager.h"
 #include "tests/hero/HeroFixture.h"
 
@@ -101,7 +102,7 @@ TEST_F(BossTest, EveryBossIsABossWithItsWeaponAndItsAI) {
     EXPECT_EQ(b->type, type);
     EXPECT_TRUE(b->characterData->AI);
     EXPECT_FALSE(b->bossData.active) << type << " sleeps until its trigger";
-    EXPECT_EQ(b->gameObject()->layer, Layers::Enemies);
+    EXPECT_EQ(b->gameObject()->layer, gorsan::GameLayers::Enemies);
     EXPECT_TRUE(b->characterMotor->jumping.enabled) << type << " jumps onto things";
     ASSERT_TRUE(b->weapon) << type;
     EXPECT_TRUE(b->weapon->initialized) << type;

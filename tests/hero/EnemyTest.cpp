@@ -8,6 +8,7 @@
 
 #include "engine/core/Layers.h"
 #include "engine/input/VirtualInput.h"
+#include "game/data/GameLayers.h"
 #include "game/data/Scripts.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
@@ -79,7 +80,7 @@ TEST_F(EnemyTest, EveryBodyHoldsItsWeaponAndFindsItsAimingPivot) {
     Enemy* e = Spawn(type, {0, 0, 0});
     ASSERT_TRUE(e) << type;
     EXPECT_TRUE(e->characterData->AI);
-    EXPECT_EQ(e->gameObject()->layer, Layers::Enemies);
+    EXPECT_EQ(e->gameObject()->layer, gorsan::GameLayers::Enemies);
     ASSERT_TRUE(e->weapon) << type;
     EXPECT_TRUE(e->weapon->initialized) << type;
     EXPECT_TRUE(e->weapon->muzzleObject) << type << ": no muzzle, so no flash to show who fires";

@@ -260,7 +260,7 @@ TEST_F(InputMapStore, SavedBindingsLoadLineByLine) {
 }
 
 TEST(InputBindingText, EveryDefaultBindingRoundTrips) {
-  for (const auto& b : InputMap::Defaults()) {
+  for (const auto& b : gorsan::DefaultBindings()) {
     InputBinding back;
     std::string error;
     ASSERT_TRUE(InputMap::ParseBinding(InputMap::FormatBinding(b), back, error)) << error;

@@ -1,16 +1,18 @@
 #pragma once
-// Clean input state around each test.
+// Clean input state around each test, with the game's default bindings.
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputMap.h"
 #include "engine/input/VirtualInput.h"
+#include "game/data/GameBindings.h"
 #include "tests/support/TestWorld.h"
 
 namespace gorsan_test {
 
 class InputFixture : public WorldFixture {
  protected:
-  InputFixture() = default;
+  InputFixture() { UseGameBindings(); }
+  static void UseGameBindings() { engine::InputMap::SetDefaults(gorsan::DefaultBindings()); }
 
   // One frame by hand: the events, then the axes eased by dt.
   void Frame(std::initializer_list<engine::InputEvent> events, float dt = 0.1f) {

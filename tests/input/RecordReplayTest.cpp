@@ -64,6 +64,7 @@ class RecordReplay : public gorsan_test::InputFixture {
   void FreshWorld() {
     world.reset();
     engine::ResetEngineState();
+    UseGameBindings();
     world = std::make_unique<World>();
     GameObject::Create("echo")->AddComponent<Echo>();
   }

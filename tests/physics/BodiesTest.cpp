@@ -1,7 +1,9 @@
 #include "engine/world/EngineState.h"
+#include "game/data/GameLayers.h"  // the numbers only; any layers do
 #include "tests/physics/PhysicsFixture.h"
 
 using namespace engine;
+using gorsan::GameLayers;
 
 namespace {
 
@@ -126,9 +128,9 @@ TEST_F(Bodies, TriggersReportEnterAndExitOnce) {
 }
 
 TEST_F(Bodies, IgnoredLayersDoNotCollide) {
-  Physics::IgnoreLayerCollision(Layers::Vehicles, Layers::Default);
+  Physics::IgnoreLayerCollision(GameLayers::Vehicles, Layers::Default);
   Box({0, -0.5f, 0}, {20, 1, 20});
-  auto* box = Box({0, 2, 0}, {1, 1, 1}, Layers::Vehicles);
+  auto* box = Box({0, 2, 0}, {1, 1, 1}, GameLayers::Vehicles);
   Body(box);
   Fixed(100);
   EXPECT_LT(box->transform()->position().y, -1.0f);

@@ -2,9 +2,11 @@
 #include <cmath>
 #include <functional>
 
+#include "game/data/GameLayers.h"  // the numbers only; any layers do
 #include "tests/physics/PhysicsFixture.h"
 
 using namespace engine;
+using gorsan::GameLayers;
 
 namespace {
 
@@ -51,35 +53,35 @@ TEST_F(Queries, RaysThroughBoxesFindTheFaceTheyEnter) {
 TEST_F(Queries, RaysPassOverABodysPartsOfOtherLayers) {
   auto* root = world->CreateObject("Car");
   auto* cabin = world->CreateObject("Cabin", root);
-  cabin->layer = Layers::Vehicles;
+  cabin->layer = GameLayers::Vehicles;
   cabin->AddComponent<BoxCollider>()->set_size({2, 2, 2});
   auto* bumper = world->CreateObject("Bumper", root);
-  bumper->layer = Layers::Enemies;
+  bumper->layer = GameLayers::Enemies;
   bumper->transform()->set_localPosition({0, -3, 0});
   bumper->AddComponent<SphereCollider>();
   Body(root);
   RaycastHit hit;
-  ASSERT_TRUE(Physics::Raycast({0, 5, 0}, Vec3::down, hit, 20.0f, Layers::Bit(Layers::Enemies)));
+  ASSERT_TRUE(Physics::Raycast({0, 5, 0}, Vec3::down, hit, 20.0f, Layers::Bit(GameLayers::Enemies)));
   EXPECT_EQ(hit.gameObject(), bumper);
   EXPECT_NEAR(hit.distance, 7.5f, 1e-2f);
-  ASSERT_TRUE(Physics::Raycast({0, 5, 0}, Vec3::down, hit, 20.0f, Layers::Bit(Layers::Vehicles)));
+  ASSERT_TRUE(Physics::Raycast({0, 5, 0}, Vec3::down, hit, 20.0f, Layers::Bit(GameLayers::Vehicles)));
   EXPECT_EQ(hit.gameObject(), cabin);
   EXPECT_NEAR(hit.distance, 4.0f, 1e-3f);
-  EXPECT_FALSE(Physics::Raycast({0, 5, 0}, Vec3::down, hit, 20.0f, Layers::Bit(Layers::Water)));
+  EXPECT_FALSE(Physics::Raycast({0, 5, 0}, Vec3::down, hit, 20.0f, Layers::Bit(GameLayers::Water)));
 }
 
 TEST_F(Queries, RaycastReportsTheNearestHitAndHonoursMasksAndTriggers) {
-  auto* nearWall = Box({0, 0, 5}, {4, 4, 1}, Layers::Enemies);
+  auto* nearWall = Box({0, 0, 5}, {4, 4, 1}, GameLayers::Enemies);
   auto* trigger = Box({0, 0, 3}, {4, 4, 1});
   trigger->GetComponent<BoxCollider>()->set_isTrigger(true);
-  auto* farWall = Box({0, 0, 10}, {4, 4, 1}, Layers::Buildings);
+  auto* farWall = Box({0, 0, 10}, {4, 4, 1}, GameLayers::Buildings);
   struct Case { int mask; QueryTriggerInteraction q; GameObject* expected; float distance; };
   const Case cases[] = {
       {Physics::AllLayers, QueryTriggerInteraction::Ignore, nearWall, 4.5f},
       {Physics::AllLayers, QueryTriggerInteraction::Collide, trigger, 2.5f},
       {Physics::AllLayers, QueryTriggerInteraction::UseGlobal, trigger, 2.5f},
-      {Layers::Bit(Layers::Buildings), QueryTriggerInteraction::Collide, farWall, 9.5f},
-      {Layers::Bit(Layers::Water), QueryTriggerInteraction::Collide, nullptr, 0},
+      {Layers::Bit(GameLayers::Buildings), QueryTriggerInteraction::Collide, farWall, 9.5f},
+      {Layers::Bit(GameLayers::Water), QueryTriggerInteraction::Collide, nullptr, 0},
   };
   for (const Case& c : cases) {
     RaycastHit hit;
@@ -130,7 +132,7 @@ TEST_F(Queries, OverlapSphereFindsExactlyTheCollidersInside) {
   std::vector<GameObject*> expected{inside, touching, ball};
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(objs, expected);
-  EXPECT_EQ(Physics::OverlapSphere(Vec3::zero, 2.0f, found, Layers::Bit(Layers::Water)), 0);
+  EXPECT_EQ(Physics::OverlapSphere(Vec3::zero, 2.0f, found, Layers::Bit(GameLayers::Water)), 0);
 }
 
 TEST_F(Queries, SweepsStopAtTheFirstSurface) {
@@ -204,21 +206,6 @@ TEST_F(Queries, TemporaryLayerIsolatesOneColliderForOneQuery) {
   EXPECT_EQ(target->layer, 0);
 }
 
-TEST(LayersTable, KeepsTheNumbersTheGameUsesAndTheProjectileMaskClean) {
-  Layers::Reset();
-  struct Case { int layer; const char* name; };
-  for (Case c : {Case{0, "Default"}, Case{4, "Water"}, Case{10, "Gorsan"}, Case{11, "Enemies"},
-                 Case{13, "Destructibles"}, Case{14, "Buildings"}, Case{15, "Vehicles"}})
-    EXPECT_EQ(Layers::NameToLayer(c.name), c.layer) << c.name;
-  EXPECT_EQ(Layers::ProjectileMask, 0xEC01);
-  for (const char* other : {"Interface", "Skybox", "Player", "Projectiles", "PickUps", "Map",
-                            "TempCast", "Ignore Raycast"}) {
-    int l = Layers::NameToLayer(other);
-    ASSERT_GE(l, 0) << other;
-    EXPECT_EQ(Layers::ProjectileMask & Layers::Bit(l), 0) << other;
-  }
-}
-
 // Static colliders are placed again only when their pose changed; every way it can change
 // (its own move, a parent's, a layer switch without a move) must reach the queries.
 TEST_F(Queries, StaticCollidersFollowEveryChangeAfterTheNextStep) {
@@ -245,8 +232,8 @@ TEST_F(Queries, StaticCollidersFollowEveryChangeAfterTheNextStep) {
          parent->transform()->set_eulerAngles({0, 0, 0});
          parent->transform()->set_position({0, 0, 0});
        }, 7.5f, Physics::AllLayers},
-      {"layer only", [&] { wall->layer = Layers::Buildings; }, -1.0f, Layers::Bit(Layers::Enemies)},
-      {"layer back", [&] { wall->layer = Layers::Enemies; }, 7.5f, Layers::Bit(Layers::Enemies)},
+      {"layer only", [&] { wall->layer = GameLayers::Buildings; }, -1.0f, Layers::Bit(GameLayers::Enemies)},
+      {"layer back", [&] { wall->layer = GameLayers::Enemies; }, 7.5f, Layers::Bit(GameLayers::Enemies)},
   };
   for (const Case& c : cases) {
     c.apply();

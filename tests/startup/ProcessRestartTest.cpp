@@ -10,12 +10,17 @@
 
 #include "content/GameContent.h"
 #include "engine/core/Application.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/InputMap.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SettingsStore.h"
+#include "engine/world/EngineState.h"
 #include "engine/world/WorldSetup.h"
 #include "game/characters/Gorsan.h"
+#include "game/data/GameBindings.h"
+#include "game/data/GameLayers.h"
 #include "game/data/Scripts.h"
 #include "game/missions/MissionManager.h"
 #include "game/startup/LevelScript.h"
@@ -76,6 +81,41 @@ TEST(ProcessRestart, ASecondGameInTheSameProcessPlaysLikeTheFirst) {
   EXPECT_EQ(second.hero, first.hero);
   ASSERT_EQ(second.log.size(), first.log.size());
   for (size_t i = 0; i < first.log.size(); ++i) ASSERT_EQ(second.log[i], first.log[i]) << "log line " << i;
+}
+
+// The engine starts with only its own layers and no bindings; the process reset gives it the
+// game's, and a change made while playing does not outlive the reset.
+TEST(ProcessRestart, TheResetGivesTheEngineTheGamesLayersAndBindings) {
+  using engine::InputMap;
+  using engine::Layers;
+  engine::ResetEngineState();
+  EXPECT_EQ(Layers::NameToLayer("Default"), 0);
+  EXPECT_EQ(Layers::NameToLayer("Enemies"), -1);
+  EXPECT_TRUE(InputMap::bindings().empty());
+
+  ResetProcessState();
+  struct Case { int layer; const char* name; };
+  for (Case c : {Case{0, "Default"}, Case{4, "Water"}, Case{10, "Gorsan"}, Case{11, "Enemies"},
+                 Case{13, "Destructibles"}, Case{14, "Buildings"}, Case{15, "Vehicles"},
+                 Case{GameLayers::Projectiles, "Projectiles"}, Case{GameLayers::PickUps, "PickUps"}})
+    EXPECT_EQ(Layers::NameToLayer(c.name), c.layer) << c.name;
+  EXPECT_EQ(GameLayers::ProjectileMask, 0xEC01);
+  for (const char* other : {"Interface", "Skybox", "Player", "Projectiles", "PickUps", "Map",
+                            "TempCast", "Ignore Raycast"}) {
+    int l = Layers::NameToLayer(other);
+    ASSERT_GE(l, 0) << other;
+    EXPECT_EQ(GameLayers::ProjectileMask & Layers::Bit(l), 0) << other;
+  }
+  EXPECT_EQ(InputMap::Defaults(), DefaultBindings());
+  EXPECT_EQ(InputMap::bindings(), DefaultBindings());
+  EXPECT_TRUE(InputMap::HasName("GorsanTime"));
+
+  ASSERT_TRUE(InputMap::Rebind("Jump", 0, engine::KeyCode::J));
+  Layers::SetName(GameLayers::Enemies, "Foes");
+  ResetProcessState();
+  EXPECT_EQ(InputMap::bindings(), DefaultBindings());
+  EXPECT_EQ(Layers::NameToLayer("Enemies"), GameLayers::Enemies);
+  EXPECT_EQ(Layers::NameToLayer("Foes"), -1);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/camera/CameraManager.h"
 #include "game/data/Data.h"
 #include "game/data/GameData.h"
+#include "game/data/GameLayers.h"
 #include "game/data/Loader.h"
 #include "game/vehicles/VehicleDamageEffect.h"
 #include "game/vehicles/VehicleLinks.h"
@@ -142,8 +143,8 @@ TEST_F(VehicleFrameworkTest, CollisionDamageByLayer) {
   };
   const Case cases[] = {
       {"ground or wall", Layers::Default, base * 0.25f},
-      {"crates and walls that break", Layers::Destructibles, base * 0.25f},
-      {"someone on the enemies layer who is no enemy", Layers::Enemies, 0.0f},
+      {"crates and walls that break", gorsan::GameLayers::Destructibles, base * 0.25f},
+      {"someone on the enemies layer who is no enemy", gorsan::GameLayers::Enemies, 0.0f},
   };
   float x = -60.0f;
   for (const Case& c : cases) {
@@ -174,7 +175,7 @@ TEST_F(VehicleFrameworkTest, WaterDestroysWhateverTheHealth) {
   auto* dry = pond->AddComponent<BoxCollider>();
   car->OnTriggerEnter(dry);
   EXPECT_FALSE(car->vehicleData.destroyed) << "a trigger that is not water";
-  pond->layer = Layers::Water;
+  pond->layer = gorsan::GameLayers::Water;
   car->OnTriggerEnter(dry);
   EXPECT_TRUE(car->vehicleData.destroyed);
 }
@@ -184,7 +185,7 @@ TEST_F(VehicleFrameworkTest, AWreckReportsOnceAndLeavesItsBodyAsDebris) {
   Ref<GameObject> root(car->gameObject());
   Ref<GameObject> body(car->vehicle.get());
   GameObject* pond = world->CreateObject("Pond");
-  pond->layer = Layers::Water;
+  pond->layer = gorsan::GameLayers::Water;
   auto* water = pond->AddComponent<BoxCollider>();
   // Water, a collapse and a shot in the same step.
   car->OnTriggerEnter(water);

@@ -19,6 +19,7 @@
 #include "game/combat/effects/AreaDamageManager.h"
 #include "game/combat/effects/ExplosionManager.h"
 #include "game/combat/effects/ImpactManager.h"
+#include "game/data/GameLayers.h"
 #include "game/services/AudioManager.h"
 #include "game/services/PoolManager.h"
 #include "game/data/Data.h"
@@ -111,7 +112,7 @@ void BuildCombatDemoScene(World& world) {
   const Vector3 crates[] = {{-0.5f, 0.5f, 25.5f}, {0.6f, 0.5f, 25.7f}, {0.0f, 1.5f, 25.6f},
                             {-2.2f, 0.5f, 27.5f}, {4.8f, 0.5f, 23.5f}, {-5.5f, 0.5f, 23.0f}};
   for (const Vector3& at : crates) {
-    GameObject* crate = Block(world, "Crate", at, {1, 1, 1}, crateMat, Layers::Destructibles);
+    GameObject* crate = Block(world, "Crate", at, {1, 1, 1}, crateMat, gorsan::GameLayers::Destructibles);
     crate->AddComponent<Rigidbody>()->set_mass(2.0f);
   }
 

@@ -11,6 +11,7 @@
 #include "game/characters/EnemyRagdoll.h"
 #include "engine/core/Layers.h"
 #include "engine/resources/Resources.h"
+#include "game/data/GameLayers.h"
 
 using namespace gorsan;
 
@@ -97,7 +98,7 @@ void BuildCharacterBody(engine::GameObject* root, std::string_view characterType
   if (IsBoss(characterType)) BuildBossAura(root->transform()->GetChild(0)->gameObject());
   BuildFigure(root, LookForCharacter(characterType), options);
   if (!hero) AddEnemyMarkers(root, characterType);
-  SetLayer(root, hero ? engine::Layers::Gorsan : engine::Layers::Enemies);
+  SetLayer(root, hero ? gorsan::GameLayers::Gorsan : gorsan::GameLayers::Enemies);
 }
 
 void RegisterCharacterPrefabs() {

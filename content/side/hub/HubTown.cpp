@@ -15,6 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/ui/Text.h"
+#include "game/data/GameLayers.h"
 #include "game/side/common/ObjectAnimator.h"
 #include "game/side/hub/Boat.h"
 #include "game/side/hub/CityManager.h"
@@ -201,7 +202,7 @@ void BuildHarbour(World& world) {
   waterMat->depthWrite = false;
   GameObject* water = Part(nullptr, "Water", Cube(), waterMat, {0, (kWaterTop - 4.5f) / 2, kQuayZ - 30},
                            {200, 4.5f + kWaterTop, 60});
-  water->layer = Layers::Water;
+  water->layer = gorsan::GameLayers::Water;
   water->AddComponent<BoxCollider>();
   water->AddComponent<CityWater>();
   // The quay's edge, walked at the ground's level.

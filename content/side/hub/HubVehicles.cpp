@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Primitives.h"
+#include "game/data/GameLayers.h"
 #include "game/side/hub/Boat.h"
 #include "game/side/hub/CarPath.h"
 #include "game/side/hub/CityManager.h"
@@ -93,7 +94,7 @@ void BuildCars(World& world, CityManager* manager, GameObject* player) {
                               police ? Color::FromBytes(245, 245, 250) : paints[i % 10], kCarLayer);
     auto* physics = car->AddComponent<HubCarController>();
     physics->set_enabled(false);
-    physics->obstacleMask = ~(Layers::Bit(kPlayerLayer) | Layers::Bit(Layers::Water));
+    physics->obstacleMask = ~(Layers::Bit(kPlayerLayer) | Layers::Bit(gorsan::GameLayers::Water));
     car->AddComponent<HubCarKeyboardDriver>()->set_enabled(false);
     AddSound(car, SideSound::Engine, 0.25f, true)->spatialBlend = 1.0f;
     auto* v = car->AddComponent<VehicleActivator>();

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Object.h"
+#include "game/data/GameLayers.h"
 #include "game/data/HitData.h"
 #include "game/data/ProjectileData.h"
 #include "game/combat/effects/EffectRecords.h"
@@ -27,7 +28,7 @@ class AreaDamage final : public engine::Behaviour {
   std::vector<engine::Ref<engine::GameObject>> damagedList;
   ProjectileData projectileData;
   HitData hitData;
-  int layerMask = engine::Layers::ProjectileMask;
+  int layerMask = GameLayers::ProjectileMask;
   engine::Ref<engine::GameObject> sphere;  // debug display only
   std::shared_ptr<engine::Material> sphereMaterial;
 

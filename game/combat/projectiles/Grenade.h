@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Layers.h"
 #include "engine/math/Ray.h"
+#include "game/data/GameLayers.h"
 #include "game/data/HitData.h"
 #include "game/data/ProjectileData.h"
 
@@ -15,7 +16,7 @@ class Grenade final : public engine::Behaviour {
   Grenade() = default;
   ProjectileData projectileData;
   HitData hitData;
-  int layerMask = engine::Layers::ProjectileMask;
+  int layerMask = GameLayers::ProjectileMask;
   engine::Ray ray;
   float deltaTime = 0.0f;
   float lifeTime = 5.0f;

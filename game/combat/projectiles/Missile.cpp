@@ -5,13 +5,14 @@
 #include "engine/core/World.h"
 #include "game/combat/projectiles/TrailControl.h"
 #include "game/data/Data.h"
+#include "game/data/GameLayers.h"
 
 namespace gorsan {
 
 using namespace engine;
 
 bool Missile::IsHomingLayer(int layer) {
-  return layer == Layers::Buildings || layer == Layers::Gorsan || layer == Layers::Vehicles;
+  return layer == GameLayers::Buildings || layer == GameLayers::Gorsan || layer == GameLayers::Vehicles;
 }
 
 void Missile::InitializeSpecific() {

@@ -7,6 +7,7 @@
 #include "engine/core/Layers.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/math/Ray.h"
+#include "game/data/GameLayers.h"
 #include "game/data/HitData.h"
 #include "game/data/ProjectileData.h"
 
@@ -16,7 +17,7 @@ class Projectile : public engine::Behaviour {
  public:
   ProjectileData projectileData;
   HitData hitData;  // result of its own hit
-  int layerMask = engine::Layers::ProjectileMask;
+  int layerMask = GameLayers::ProjectileMask;
   engine::RaycastHit rayCastHit;
   engine::Ray ray;
 

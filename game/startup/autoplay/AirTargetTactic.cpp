@@ -1,4 +1,5 @@
 #include "game/startup/autoplay/AirTargetTactic.h"
+#include "game/data/GameLayers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -102,7 +103,7 @@ bool AirTargetTactic::NeedsRoute(AutoplayBot& bot, GameObject& aTarget) const {
   if (distance > Reach) return true;
   RaycastHit hit;
   // Only what shots stop counts: the ground, walls and roofs.
-  const int walls = Layers::Bit(Layers::Default) | Layers::Bit(Layers::Buildings) | Layers::Bit(Layers::Destructibles);
+  const int walls = Layers::Bit(Layers::Default) | Layers::Bit(GameLayers::Buildings) | Layers::Bit(GameLayers::Destructibles);
   return Physics::Raycast(eye, to / distance, hit, distance - 2.0f, walls);
 }
 

@@ -1,4 +1,5 @@
 #include "game/startup/autoplay/AutoplayBot.h"
+#include "game/data/GameLayers.h"
 
 #include <cmath>
 
@@ -352,13 +353,13 @@ bool AutoplayBot::ShotUpCarNear(Vector3 aHere, Vector3& anAway) const {
 
 bool AutoplayBot::GroundAt(Vector3 aPoint) const {
   // The water's volume is a trigger: the ray must see it to stop short of the edge.
-  constexpr int kSurfaces = Layers::Bit(Layers::Default) | Layers::Bit(Layers::Destructibles) |
-                            Layers::Bit(Layers::Buildings) | Layers::Bit(Layers::Water);
+  constexpr int kSurfaces = Layers::Bit(Layers::Default) | Layers::Bit(GameLayers::Destructibles) |
+                            Layers::Bit(GameLayers::Buildings) | Layers::Bit(GameLayers::Water);
   RaycastHit hit;
   if (!Physics::Raycast(aPoint + Vector3(0.0f, 1.5f, 0.0f), -Vec3::up, hit, 40.0f, kSurfaces,
                         QueryTriggerInteraction::Collide))
     return true;
-  return !hit.collider || hit.collider->gameObject()->layer != Layers::Water;
+  return !hit.collider || hit.collider->gameObject()->layer != GameLayers::Water;
 }
 
 bool AutoplayBot::ClearShot(float aDistance, int aLayer) const {
@@ -399,7 +400,7 @@ bool AutoplayBot::ThrowGrenade(Vector3 anAt, float aDistance, float anError) {
   const Vector3 to = anAt + Vector3(0.0f, 1.0f, 0.0f);
   RaycastHit blocker;
   if (Physics::Raycast(from, Vec3::Normalized(to - from), blocker, Vec3::Distance(from, to) - 1.0f,
-                       Layers::ProjectileMask & ~Layers::Bit(Layers::Enemies) & ~Layers::Bit(Layers::Gorsan)))
+                       GameLayers::ProjectileMask & ~Layers::Bit(GameLayers::Enemies) & ~Layers::Bit(GameLayers::Gorsan)))
     return false;
   grenadeCooldown_ = 4.0f;
   holdStill_ = 1.5f;

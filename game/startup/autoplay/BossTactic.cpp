@@ -1,4 +1,5 @@
 #include "game/startup/autoplay/BossTactic.h"
+#include "game/data/GameLayers.h"
 
 #include <cmath>
 
@@ -142,7 +143,7 @@ void BossTactic::Fight(AutoplayBot& bot, GameObject& aTarget) {
   // platform makes it bounce back from what is in between.
   if (Standing(boss) && std::fabs(at.y - bot.HeroPosition().y) < 1.0f && bot.ThrowGrenade(at, distance, error))
     Debug::Log("[Autoplay] Grenade at " + boss.type);
-  const bool clear = bot.ClearShot(distance, Layers::Enemies);
+  const bool clear = bot.ClearShot(distance, GameLayers::Enemies);
   bot.Shoot(error <= AutoplayBot::FireCone && distance < 70.0f, clear);
 }
 

@@ -1,5 +1,6 @@
 #include "game/startup/autoplay/EnemyOnFootTactic.h"
 
+#include "game/data/GameLayers.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -61,7 +62,7 @@ void EnemyOnFootTactic::Fight(AutoplayBot& bot, GameObject& aTarget) {
   if (enemy.characterData->health >= 100.0f && bot.ThrowGrenade(at, distance, error))
     Debug::Log("[Autoplay] Grenade at " + enemy.type);
   // Shoots only what it aims at, and not a wall between.
-  const bool clear = bot.ClearShot(distance, Layers::Enemies);
+  const bool clear = bot.ClearShot(distance, GameLayers::Enemies);
   bot.Shoot(error <= AutoplayBot::FireCone && distance < 70.0f, clear);
 }
 

@@ -1,4 +1,5 @@
 #include "game/startup/autoplay/GroundVehicleTactic.h"
+#include "game/data/GameLayers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,7 +76,7 @@ bool LineOfFire(GameObject* aCamera, Vehicle& aOwn, GameObject& aTarget) {
   const Transform* eye = aCamera->transform();
   const float reach = Vec3::Distance(eye->position(), aTarget.transform()->position());
   RaycastHit hit;
-  if (!Physics::Raycast(eye->position(), eye->forward(), hit, reach + 20.0f, Layers::ProjectileMask)) return true;
+  if (!Physics::Raycast(eye->position(), eye->forward(), hit, reach + 20.0f, GameLayers::ProjectileMask)) return true;
   GameObject* go = hit.gameObject();
   GameObject* top = go ? GenericFunctionsScript::FindTopParentInCurrentLayer(go, go->layer) : nullptr;
   return top == &aTarget || top == aOwn.gameObject() || hit.distance >= reach - 4.0f;
@@ -155,7 +156,7 @@ void GroundVehicleTactic::OnFoot(AutoplayBot& bot, GameObject& aTarget) {
   const float distance = Vec3::Distance(at, here);
   const float near = std::max(14.0f, bot.NearestSafeShot());
   bot.KeepDistance(distance, near, near + 20.0f);
-  const bool clear = bot.ClearShot(distance, Layers::Vehicles);
+  const bool clear = bot.ClearShot(distance, GameLayers::Vehicles);
   if (bot.ThrowGrenade(at, distance, error)) Debug::Log("[Autoplay] Grenade at " + Label(aTarget));
   // Not one that has come too near: its wreck would take him along.
   bot.Shoot(error <= AutoplayBot::FireCone && distance >= WreckSafe, clear);

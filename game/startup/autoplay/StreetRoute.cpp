@@ -1,5 +1,6 @@
 #include "game/startup/autoplay/StreetRoute.h"
 
+#include "game/data/GameLayers.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/Physics.h"
 #include "game/vehicles/traffic/TrafficGrid.h"
@@ -10,7 +11,7 @@ using namespace engine;
 
 namespace {
 constexpr float kEye = 1.5f;
-constexpr int kWalls = Layers::Bit(Layers::Default) | Layers::Bit(Layers::Buildings);
+constexpr int kWalls = Layers::Bit(Layers::Default) | Layers::Bit(GameLayers::Buildings);
 }  // namespace
 
 bool BlockedBetween(Vector3 aFrom, Vector3 aTo) {

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/core/Layers.h"
+#include "game/data/GameLayers.h"
 #include "game/vehicles/cars/CarData.h"
 #include "game/vehicles/cars/HoverVehicle.h"
 
@@ -16,8 +17,8 @@ class Car : public HoverVehicle {
   GORSAN_CLONEABLE(Car)
  public:
   Car()
-      : HoverVehicle(engine::Layers::Bit(engine::Layers::Default) | engine::Layers::Bit(engine::Layers::Destructibles) |
-                     engine::Layers::Bit(engine::Layers::Buildings)) {}
+      : HoverVehicle(engine::Layers::Bit(engine::Layers::Default) | engine::Layers::Bit(GameLayers::Destructibles) |
+                     engine::Layers::Bit(GameLayers::Buildings)) {}
 
   CarData carData;
   std::array<engine::Ref<engine::GameObject>, MaxWheels> pSkidMarkObject;

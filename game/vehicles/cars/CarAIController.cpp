@@ -1,4 +1,5 @@
 #include "game/vehicles/cars/CarAIController.h"
+#include "game/data/GameLayers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +21,7 @@ using namespace engine;
 
 namespace {
 // What a car brakes for: other vehicles, the hero, enemies.
-constexpr int kObstacleMask = Layers::Bit(Layers::Vehicles) | Layers::Bit(Layers::Gorsan) | Layers::Bit(Layers::Enemies);
+constexpr int kObstacleMask = Layers::Bit(GameLayers::Vehicles) | Layers::Bit(GameLayers::Gorsan) | Layers::Bit(GameLayers::Enemies);
 }  // namespace
 
 uint32_t CarAIController::NextRandom() {

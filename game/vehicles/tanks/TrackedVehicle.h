@@ -5,6 +5,7 @@
 
 #include "engine/core/Layers.h"
 #include "engine/render/Material.h"
+#include "game/data/GameLayers.h"
 #include "game/vehicles/cars/HoverVehicle.h"
 #include "game/vehicles/tanks/TankData.h"
 
@@ -13,7 +14,7 @@ namespace gorsan {
 class TrackedVehicle : public HoverVehicle {
  public:
   TrackedVehicle()
-      : HoverVehicle(engine::Layers::Bit(engine::Layers::Default) | engine::Layers::Bit(engine::Layers::Destructibles)) {}
+      : HoverVehicle(engine::Layers::Bit(engine::Layers::Default) | engine::Layers::Bit(GameLayers::Destructibles)) {}
 
   // Below this (m/s) and with no input, the tracks hold the tank where it is.
   static constexpr float CreepSpeed = 0.4f;
