@@ -82,11 +82,8 @@ struct Battle {
       }
     for (int i = 0; i < 60; ++i) city.world->RunFrame(1.0f / 60.0f);  // into the fight
   }
-  ~Battle() {
-    EnemyLinks::Reset();
-    VehicleManager::Reset();
-    Scripts::Reset();
-  }
+  // The aiming hook points into this battle; the city's teardown (the process reset) does the rest.
+  ~Battle() { EnemyLinks::Reset(); }
 };
 
 // Battle and empty city in turns of 30 frames, so both see the same machine state.
