@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks that the game's folders include each other only downwards:
 #   data < services < camera < combat, characters < vehicles < missions < interface < startup
-# with side (the arcade scenes) on the engine alone and ads beside camera. Prints every include
-# that points up and exits non-zero when there is one.
+# with side (the arcade scenes) on the engine alone and ads beside camera, and the engine below
+# them all. Prints every include that points up and exits non-zero when there is one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The level of each folder; a folder may include its own level and any lower one.
@@ -22,5 +22,9 @@ for dir in game/*/; do
     if [ $ok = 0 ]; then echo "$file:$line: game/$from includes game/$to"; status=1; fi
   done < <(grep -rnE '#include "game/[a-z]+/' "$dir" --include=*.h --include=*.cpp || true)
 done
-[ $status = 0 ] && echo "include graph: every game folder includes only itself and those below it"
+# The engine holds no game data: nothing of the game, the content or the app.
+while IFS=: read -r file line text; do
+  echo "$file:$line: the engine includes $(sed -E 's|.*#include "([a-z]+)/.*|\1|' <<<"$text")"; status=1
+done < <(grep -rnE '#include "(game|content|app)/' engine --include=*.h --include=*.cpp || true)
+[ $status = 0 ] && echo "include graph: every game folder includes only itself and those below it; the engine none of them"
 exit $status
