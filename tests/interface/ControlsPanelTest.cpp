@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/interface/ControlBindings.h"
 #include "game/interface/ControlsPanel.h"
+#include "game/startup/ProcessState.h"
 #include "tests/interface/InterfaceFixture.h"
 
 namespace interface_test {
@@ -23,8 +24,9 @@ int Id(const char* id) {
   return a;
 }
 
+// The plain tests start from the game's process state: its reset gives the engine the default bindings.
 TEST(ControlBindings, DefaultsShowEachActionsKeysAndPad) {
-  InputMap::Reset();
+  gorsan::ResetProcessState();
   EXPECT_EQ(ControlBindings::KeyOf(Id("Jump"), C::Key), KeyCode::Space);
   EXPECT_EQ(ControlBindings::KeyOf(Id("Jump"), C::Second), KeyCode::None);
   EXPECT_EQ(ControlBindings::KeyOf(Id("Jump"), C::Pad), KeyCode::JoystickButton0);
@@ -40,6 +42,7 @@ TEST(ControlBindings, DefaultsShowEachActionsKeysAndPad) {
 }
 
 TEST(ControlBindings, ATakenKeyIsSwappedAndTheGameReadsTheNewOne) {
+  gorsan::ResetProcessState();
   struct Case {
     const char* action;
     C column;
@@ -84,7 +87,7 @@ TEST(ControlBindings, ATakenKeyIsSwappedAndTheGameReadsTheNewOne) {
 }
 
 TEST(ControlBindings, EachColumnRefusesKeysThatAreNotItsOwnOrAreKeptOrAlreadyThere) {
-  InputMap::Reset();
+  gorsan::ResetProcessState();
   const int jump = Id("Jump");
   for (auto [column, key] : {std::pair{C::Key, KeyCode::Escape}, {C::Key, KeyCode::F11}, {C::Key, KeyCode::JoystickButton3},
                              {C::Pad, KeyCode::Space}, {C::Pad, KeyCode::JoystickButton7}, {C::Pad, KeyCode::JoystickButton6},
