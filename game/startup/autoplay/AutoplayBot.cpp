@@ -38,8 +38,8 @@ float YawOf(Vector3 v) { return std::atan2(v.x, v.z) * Mathf::Rad2Deg; }
 
 // A car, a parked car or a red barrel: what bursts big enough to hurt him when shot near by.
 bool BurstsBig(const GameObject& go) {
-  if (go.layer == Layers::Vehicles) return true;
-  return go.layer == Layers::Destructibles && (go.name.rfind("ParkedCar", 0) == 0 || go.name.rfind("RedBarrel", 0) == 0);
+  if (go.layer == GameLayers::Vehicles) return true;
+  return go.layer == GameLayers::Destructibles && (go.name.rfind("ParkedCar", 0) == 0 || go.name.rfind("RedBarrel", 0) == 0);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/characters/Gorsan.h"
+#include "game/data/GameLayers.h"
 #include "game/missions/MissionManager.h"
 #include "game/missions/Spawner.h"
 #include "game/missions/SpawnerManager.h"
@@ -62,7 +63,7 @@ bool MoreCarsToCome() {
 // Whether the wreck bursting at aAt sets off a chain of props and cars (each bursts when the
 // one before is near enough) that ends close enough to hurt him.
 bool ChainReaches(Vector3 aAt, Vector3 aHero) {
-  constexpr int kBursting = Layers::Bit(Layers::Destructibles) | Layers::Bit(Layers::Vehicles);
+  constexpr int kBursting = Layers::Bit(GameLayers::Destructibles) | Layers::Bit(GameLayers::Vehicles);
   std::vector<Vector3> open{aAt};
   std::vector<const Collider*> seen;
   std::vector<Collider*> near;
