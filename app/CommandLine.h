@@ -42,6 +42,7 @@ struct CommandLine {
   std::string saveDir, configDir, dataDir;
   std::optional<uint64_t> seed;
   int width = 1280, height = 720;
+  bool sizeGiven = false;  // --width or --height: the window's size is the command line's
   bool fullscreen = false;
   bool cameraTest = false;
   // Straight into this mission after start-up, past the menus.

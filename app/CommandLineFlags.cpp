@@ -70,12 +70,12 @@ const std::vector<CommandLineFlag> kFlags = {
     {"--width", "W", "window width in pixels, 16 to 16384 (default 1280)",
      [](CL& o, SV v, Err& e) {
        long long n;
-       return Whole("--width", v, kMinSize, kMaxSize, n, e) && (o.width = int(n), true);
+       return Whole("--width", v, kMinSize, kMaxSize, n, e) && (o.width = int(n), o.sizeGiven = true);
      }},
     {"--height", "H", "window height in pixels, 16 to 16384 (default 720)",
      [](CL& o, SV v, Err& e) {
        long long n;
-       return Whole("--height", v, kMinSize, kMaxSize, n, e) && (o.height = int(n), true);
+       return Whole("--height", v, kMinSize, kMaxSize, n, e) && (o.height = int(n), o.sizeGiven = true);
      }},
     {"--mission", "N", "go straight into mission N (1 to 1000) after start-up",
      [](CL& o, SV v, Err& e) {

@@ -38,6 +38,7 @@
 #include "game/data/DataTypes.h"
 #include "game/data/GameData.h"
 #include "game/missions/MissionManager.h"
+#include "game/services/PlayerSettings.h"
 #include "game/startup/LevelScript.h"
 #include "game/startup/ProcessState.h"
 #include "game/startup/autoplay/AutoplayMenus.h"
@@ -194,6 +195,8 @@ bool GameApp::Start(std::string& error) {
   rc.height = options_.height;
   rc.fullscreen = options_.fullscreen;
   rc.headless = options_.headless;
+  // A window opens as the player left it; a headless run keeps the size its pictures ask for.
+  if (!options_.headless) ApplyWindowPreferences(rc);
   // A tall screen gets icons drawn twice as fine (the interface scales up with the height).
   SetShapeSpriteDetail(options_.height >= 1440 ? 2 : 1);
   // Pictures of a headless run: only their frames are drawn, so a long run stays fast.
@@ -233,6 +236,23 @@ bool GameApp::Start(std::string& error) {
   Debug::Notice("[GameApp] " + CommandLine::VersionText() + " started");
   m.last = std::chrono::steady_clock::now();
   return true;
+}
+
+void GameApp::ApplyWindowPreferences(RenderConfig& rc) const {
+  PlayerSettings::LoadWindow(Window::DesktopModes());
+  if (options_.sizeGiven) {
+    PlayerSettings::resolution = {options_.width, options_.height};
+  } else {
+    rc.width = PlayerSettings::resolution.width;
+    rc.height = PlayerSettings::resolution.height;
+  }
+  if (options_.fullscreen && PlayerSettings::windowMode == WindowMode::Windowed)
+    PlayerSettings::windowMode = WindowMode::Borderless;
+  rc.fullscreen = PlayerSettings::windowMode != WindowMode::Windowed;
+  rc.exclusive = PlayerSettings::windowMode == WindowMode::FullScreen;
+  rc.vsync = PlayerSettings::vSync;
+  Debug::Log(std::string("[GameApp] Window ") + PlayerSettings::WindowModeName(PlayerSettings::windowMode) + " " +
+             std::to_string(rc.width) + "x" + std::to_string(rc.height) + (rc.vsync ? ", v-sync" : ""));
 }
 
 bool GameApp::OpenLog(std::string& error) {

@@ -6,6 +6,10 @@
 
 #include "app/CommandLine.h"
 
+namespace engine {
+struct RenderConfig;
+}
+
 class GameApp {
  public:
   explicit GameApp(CommandLine options);
@@ -19,6 +23,7 @@ class GameApp {
 
  private:
   bool OpenLog(std::string& error);
+  void ApplyWindowPreferences(engine::RenderConfig& rc) const;
   bool RunIsOver() const;
   void CheckScreenshots();
   void WriteReport();

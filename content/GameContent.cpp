@@ -12,6 +12,7 @@
 #include "content/sprites/ProgressionSprites.h"
 #include "content/textures/CityTextures.h"
 #include "content/camera/CameraContent.h"
+#include "content/sprites/OptionsSprites.h"
 #include "content/vehicles/VehicleContent.h"
 
 namespace content {
@@ -23,6 +24,7 @@ void RegisterGameContent(engine::World& world) {
   RegisterPoolPrefabs();
   RegisterCityTextures();
   RegisterInterfaceSprites();
+  RegisterOptionsSprites();
   RegisterHudSprites();
   RegisterProgressionSprites();
   RegisterMapContent();

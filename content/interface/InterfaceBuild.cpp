@@ -17,6 +17,7 @@
 #include "game/interface/InterfaceScript.h"
 #include "game/interface/map/Map.h"
 #include "game/interface/map/Minimap.h"
+#include "game/interface/OptionsPanel.h"
 #include "game/interface/OverlayPanel.h"
 #include "game/interface/QTweenAlpha.h"
 #include "game/interface/QTweenPosition.h"
@@ -116,7 +117,7 @@ GameObject* Title(GameObject* parent, const std::string& text, float y, float si
 // The small option buttons shown with the menu and the pause menu.
 GameObject* BuildOptions(GameObject* root) {
   GameObject* panel = Screen(root, "OptionsPanel");
-  GameObject* row = Node(panel, "OptionsButtons", {1, 0}, {-167, 50}, {314, 70});
+  GameObject* row = Node(panel, "OptionsButtons", {1, 0}, {-204, 50}, {388, 70});
   auto small = [&](const char* name, const char* icon, float x) {
     GameObject* go = Node(row, name, {0.5f, 0.5f}, {x, 0}, {64, 64});
     Image* img = go->AddComponent<Image>();
@@ -126,23 +127,28 @@ GameObject* BuildOptions(GameObject* root) {
     b->colors.normalColor = kButtonBlue;
     b->colors.selectedColor = kButtonOrange;
     Picture(Node(go, "Icon", {0.5f, 0.5f}, {0, 0}, {40, 40}), Color::White(), icon);
+    return go;
   };
-  small("SettingsButton", "Icons/Settings", -111);
-  small("AudioToggleButton", "Icons/Music", -37);
-  small("FullscreenToggleButton", "Icons/Plus", 37);
-  small("HelpButton", "Icons/Star", 111);
+  auto* options = panel->AddComponent<OptionsPanel>();
+  options->optionsButtons = row;
+  options->settingsButton = small("SettingsButton", "Icons/Settings", -148);
+  options->audioToggleButton = small("AudioToggleButton", "Options/SoundOn", -74);
+  options->fullscreenToggleButton = small("FullscreenToggleButton", "Options/Fullscreen", 0);
+  options->effectsQualityToggleButton = small("EffectsQualityToggleButton", "Options/QualityMedium", 74);
+  options->helpButton = small("HelpButton", "Options/Help", 148);
   return panel;
 }
 
 GameObject* BuildPause(GameObject* root) {
   GameObject* panel = Screen(root, "PausePanel");
   Picture(Stretch(panel, "Filter"), {0, 0, 0, 0.45f});
-  Plate(panel, "Window", {0.5f, 0.5f}, {0, -10}, {520, 480});
-  Title(panel, T("PausedText"), 170, 72);
-  MenuButton(panel, "PauseResumeButton", "ResumeText", "Icons/Play", {0, 60});
-  MenuButton(panel, "RetryButton", "RetryText", "Icons/Back", {0, -30});
-  MenuButton(panel, "HelpButton", "HelpText", "Icons/Settings", {0, -120});
-  MenuButton(panel, "PauseQuitButton", "QuitText", "Icons/Close", {0, -210});
+  Plate(panel, "Window", {0.5f, 0.5f}, {0, -30}, {520, 560});
+  Title(panel, T("PausedText"), 180, 72);
+  MenuButton(panel, "PauseResumeButton", "ResumeText", "Icons/Play", {0, 90});
+  MenuButton(panel, "MapButton", "MapText", "Icons/Circle", {0, 8});
+  MenuButton(panel, "RetryButton", "RetryText", "Icons/Back", {0, -74});
+  MenuButton(panel, "HelpButton", "HelpText", "Icons/Settings", {0, -156});
+  MenuButton(panel, "PauseQuitButton", "QuitText", "Icons/Close", {0, -238});
   return panel;
 }
 
@@ -191,7 +197,7 @@ GameObject* BuildPreloader(GameObject* root, const char* name, const std::string
 }
 
 // The level's map, tied to the HUD's minimap both ways before either wakes.
-void BuildLevelMap(InterfaceScript* ui) {
+Map* BuildLevelMap(InterfaceScript* ui) {
   GamePanel* hud = ui->gamePanelScript;
   Minimap* minimap = hud && hud->minimap ? hud->minimap->GetComponent<Minimap>() : nullptr;
   GameObject* mapRoot = content::BuildMap();
@@ -200,6 +206,7 @@ void BuildLevelMap(InterfaceScript* ui) {
   map->minimap = minimap;
   if (minimap) minimap->map = map;
   mapRoot->SetActive(true);
+  return map;
 }
 
 }  // namespace
@@ -231,7 +238,9 @@ void BuildInterface(World& world) {
   ui->achievementPanel = BuildAchievementPopUp(root);
   ui->overlayPanel = BuildOverlay(root);
   ui->fadePanel = BuildFades(root);
-  BuildLevelMap(ui);
+  // Over the HUD and the pause menu, under the fades.
+  ui->mapPanel = BuildMapScreen(root, BuildLevelMap(ui));
+  ui->mapPanel->transform()->SetSiblingIndex(ui->fadePanel->transform()->GetSiblingIndex());
   root->SetActive(true);
 
   // The advertising service and what its stub back end shows, above everything else. It lives

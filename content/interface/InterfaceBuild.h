@@ -6,6 +6,7 @@ class World;
 }  // namespace engine
 namespace gorsan {
 class InterfaceScript;
+class Map;
 }
 
 namespace content::interface {
@@ -23,5 +24,6 @@ engine::GameObject* BuildShop(engine::GameObject* root);
 engine::GameObject* BuildAchievementsOverview(engine::GameObject* root);
 engine::GameObject* BuildSettings(engine::GameObject* root);
 engine::GameObject* BuildControls(engine::GameObject* root);
+engine::GameObject* BuildMapScreen(engine::GameObject* root, gorsan::Map* map);
 
 }  // namespace content::interface

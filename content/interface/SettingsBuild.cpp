@@ -1,6 +1,8 @@
-// The settings screen: music and sound on/off with their eleven volume steps, window mode and
-// effects quality, one row each, and the back button. A chosen button keeps an orange plate.
+// The settings screen: a row of tabs over four pages (general, video, audio, controls), one
+// setting a row, and the back button. A chosen button keeps an orange plate; a stepper walks
+// its values with the arrows beside it.
 #include <string>
+#include <utility>
 
 #include "content/interface/InterfaceBuild.h"
 #include "content/interface/Widgets.h"
@@ -38,6 +40,28 @@ GameObject* Row(GameObject* window, const std::string& group, const std::string&
   return Node(window, group, {0.5f, 0.5f}, {70, y}, {680, 50});
 }
 
+// "<" value ">": the two buttons step, the text between shows the current value.
+GameObject* Stepper(GameObject* page, const std::string& group, const std::string& titleKey, float y) {
+  GameObject* row = Row(page, group, titleKey, y);
+  Choice(row, group + "DownButton", "<", -310, 56);
+  Words(Node(row, "Value", {0.5f, 0.5f}, {-130, 0}, {290, 50}), "", 26);
+  Choice(row, group + "UpButton", ">", 50, 56);
+  return row;
+}
+
+GameObject* OnOff(GameObject* page, const std::string& group, const std::string& titleKey, float y) {
+  GameObject* row = Row(page, group, titleKey, y);
+  Choice(row, group + "OnButton", T("OnText"), -260, 110);
+  Choice(row, group + "OffButton", T("OffText"), -140, 110);
+  return row;
+}
+
+GameObject* Page(GameObject* window, const std::string& name) {
+  GameObject* page = Stretch(window, name + "Page");
+  page->SetActive(false);
+  return page;
+}
+
 GameObject* VolumeRow(GameObject* window, const std::string& group, float y) {
   GameObject* row = Node(window, group, {0.5f, 0.5f}, {70, y}, {680, 50});
   for (int k = 0; k <= 10; ++k)
@@ -54,24 +78,45 @@ GameObject* BuildSettings(GameObject* root) {
   GameObject* window = Plate(panel, "SettingsWindow", {0.5f, 0.5f}, {0, -10}, {900, 660});
   settings->settingsWindow = window;
   Words(Node(window, "Title", {0.5f, 0.5f}, {0, 285}, {800, 70}), T("SettingsText"), 52, kGold);
-  settings->audioSettings = window;
 
-  settings->music = Row(window, "Music", "MusicText", 200);
-  Choice(settings->music, "MusicOnButton", T("OnText"), -260, 110);
-  Choice(settings->music, "MusicOffButton", T("OffText"), -140, 110);
-  settings->musicVolume = VolumeRow(window, "MusicVolume", 140);
-  settings->sound = Row(window, "Sound", "SoundText", 60);
-  Choice(settings->sound, "SoundOnButton", T("OnText"), -260, 110);
-  Choice(settings->sound, "SoundOffButton", T("OffText"), -140, 110);
-  settings->soundVolume = VolumeRow(window, "SoundVolume", 0);
+  // The tabs; a page shows under its own.
+  settings->tabs = Node(window, "Tabs", {0.5f, 0.5f}, {0, 215}, {840, 56});
+  const std::pair<const char*, const char*> tabs[] = {
+      {"General", "GeneralText"}, {"Video", "VideoText"}, {"Audio", "AudioText"}, {"Controls", "ControlsText"}};
+  float x = -309;
+  for (const auto& [page, key] : tabs) {
+    Choice(settings->tabs, std::string(page) + "TabButton", T(key), x, 198);
+    x += 206;
+  }
 
-  settings->windowMode = Row(window, "WindowMode", "FullScreenText", -90);
+  GameObject* general = Page(window, "General");
+  settings->language = Stepper(general, "Language", "LanguageText", 130);
+  settings->mouseSensitivity = Stepper(general, "MouseSensitivity", "MouseSensitivityText", 60);
+  settings->invertMouse = OnOff(general, "InvertMouse", "InvertMouseText", -10);
+  settings->fieldOfView = Stepper(general, "FieldOfView", "FieldOfViewText", -80);
+
+  GameObject* video = Page(window, "Video");
+  settings->resolution = Stepper(video, "Resolution", "ResolutionText", 130);
+  settings->windowMode = Row(video, "WindowMode", "WindowModeText", 60);
   Choice(settings->windowMode, "WindowedButton", T("WindowedText"), -230, 170);
   Choice(settings->windowMode, "FullscreenButton", T("FullScreenText"), -50, 170);
-  settings->quality = Row(window, "Quality", "QualityText", -160);
+  Choice(settings->windowMode, "BorderlessButton", T("BorderlessText"), 130, 170);
+  settings->vSync = OnOff(video, "VSync", "VSyncText", -10);
+  settings->quality = Row(video, "Quality", "QualityText", -80);
   Choice(settings->quality, "QualityLowButton", T("FastestText"), -230, 170);
   Choice(settings->quality, "QualityMediumButton", T("SimpleText"), -50, 170);
   Choice(settings->quality, "QualityHighButton", T("FantasticText"), 130, 170);
+
+  GameObject* audio = Page(window, "Audio");
+  settings->audioSettings = audio;
+  settings->music = Row(audio, "Music", "MusicText", 130);
+  Choice(settings->music, "MusicOnButton", T("OnText"), -260, 110);
+  Choice(settings->music, "MusicOffButton", T("OffText"), -140, 110);
+  settings->musicVolume = VolumeRow(audio, "MusicVolume", 70);
+  settings->sound = Row(audio, "Sound", "SoundText", -10);
+  Choice(settings->sound, "SoundOnButton", T("OnText"), -260, 110);
+  Choice(settings->sound, "SoundOffButton", T("OffText"), -140, 110);
+  settings->soundVolume = VolumeRow(audio, "SoundVolume", -70);
 
   MenuButton(window, "ControlsButton", "ControlsText", "Icons/Settings", {-200, -260}, {360, 70});
   settings->settingsBackButton =

@@ -105,6 +105,9 @@ RenderModule::RenderModule(World& world, const RenderConfig& config) : world_(wo
   Screen::width = config.width;
   Screen::height = config.height;
   Screen::fullScreen = config.fullscreen;
+  Screen::windowMode = !config.fullscreen ? WindowMode::Windowed
+                       : config.exclusive ? WindowMode::FullScreen
+                                          : WindowMode::Borderless;
   bool wantGL = config.backend == RenderBackend::OpenGL ||
                 (config.backend == RenderBackend::Auto && !config.headless);
   if (wantGL) StartGL(config.headless);
@@ -114,6 +117,8 @@ RenderModule::RenderModule(World& world, const RenderConfig& config) : world_(wo
 RenderModule::~RenderModule() {
   world_.RemoveModule(this);
   Screen::onSetResolution = nullptr;
+  Screen::onSetWindowMode = nullptr;
+  Screen::onSetVSync = nullptr;
   gl_.reset();
   window_.reset();
   if (current_ == this) current_ = nullptr;
@@ -126,6 +131,7 @@ bool RenderModule::StartGL(bool hidden) {
   wc.width = config_.width;
   wc.height = config_.height;
   wc.fullscreen = config_.fullscreen;
+  wc.exclusive = config_.exclusive;
   wc.vsync = config_.vsync && !hidden;
   wc.hidden = hidden;
   std::string err;
@@ -143,6 +149,15 @@ bool RenderModule::StartGL(bool hidden) {
   }
   Window* w = window_.get();
   Screen::onSetResolution = [w](int width, int height, bool fs) { w->SetResolution(width, height, fs); };
+  if (hidden) {
+    // A hidden window keeps the size its pictures are taken at and never waits for a display.
+    Screen::onSetWindowMode = [](WindowMode, int, int) {};
+    Screen::onSetVSync = [](bool) {};
+  } else {
+    Screen::onSetWindowMode = [w](WindowMode mode, int width, int height) { w->SetMode(mode, width, height); };
+    Screen::onSetVSync = [w](bool on) { w->SetVSync(on); };
+    Screen::resolutions = w->DisplayModes();
+  }
   return true;
 }
 

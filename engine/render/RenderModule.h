@@ -26,6 +26,7 @@ struct RenderConfig {
   int width = 1280;
   int height = 720;
   bool fullscreen = false;
+  bool exclusive = false;  // with fullscreen: a display mode of width x height, not the desktop
   bool vsync = true;
   bool headless = false;   // hidden window when GL is used
   // Auto: OpenGL unless headless; a headless module switches to OpenGL on the first

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
@@ -33,7 +35,12 @@ bool Window::Open(const WindowConfig& c, std::string* error) {
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (c.hidden) flags |= SDL_WINDOW_HIDDEN;
   if (c.resizable) flags |= SDL_WINDOW_RESIZABLE;
-  if (c.fullscreen && !c.hidden) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  const WindowMode mode = c.hidden      ? WindowMode::Windowed
+                          : c.exclusive ? WindowMode::FullScreen
+                          : c.fullscreen ? WindowMode::Borderless
+                                         : WindowMode::Windowed;
+  if (mode == WindowMode::FullScreen) flags |= SDL_WINDOW_FULLSCREEN;
+  if (mode == WindowMode::Borderless) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow(c.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              std::max(1, c.width), std::max(1, c.height), flags);
   if (!window_) {
@@ -47,7 +54,8 @@ bool Window::Open(const WindowConfig& c, std::string* error) {
     Close();
     return false;
   }
-  fullscreen_ = c.fullscreen && !c.hidden;
+  mode_ = mode;
+  fullscreen_ = mode != WindowMode::Windowed;
   SetVSync(c.vsync);
   RefreshSize();
   return true;
@@ -68,6 +76,8 @@ void Window::RefreshSize() {
   Screen::width = width_;
   Screen::height = height_;
   Screen::fullScreen = fullscreen_;
+  Screen::windowMode = mode_;
+  Screen::vSync = vsync_;
 }
 
 void Window::HandleEvent(const SDL_Event& e) {
@@ -93,7 +103,73 @@ void Window::SetFullscreen(bool on) {
     return;
   }
   fullscreen_ = on;
+  mode_ = on ? WindowMode::Borderless : WindowMode::Windowed;
   RefreshSize();
+}
+
+bool Window::SetMode(WindowMode mode, int w, int h) {
+  if (!window_) return false;
+  w = std::max(1, w);
+  h = std::max(1, h);
+  int failed = 0;
+  if (mode == WindowMode::Windowed) {
+    failed = SDL_SetWindowFullscreen(window_, 0);
+    if (!failed) {
+      SDL_SetWindowSize(window_, w, h);
+      SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+  } else if (mode == WindowMode::Borderless) {
+    failed = SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    // Leave full screen first: a display mode change only takes while windowed.
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_DisplayMode want{}, got{};
+    want.w = w;
+    want.h = h;
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    if (SDL_GetClosestDisplayMode(display, &want, &got)) SDL_SetWindowDisplayMode(window_, &got);
+    SDL_SetWindowSize(window_, w, h);
+    failed = SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN);
+  }
+  if (failed) {
+    Debug::LogWarning(std::string("[Window] cannot change the window mode: ") + SDL_GetError());
+    RefreshSize();
+    return false;
+  }
+  mode_ = mode;
+  fullscreen_ = mode != WindowMode::Windowed;
+  RefreshSize();
+  return true;
+}
+
+namespace {
+
+std::vector<Resolution> ModesOf(int display) {
+  std::vector<Resolution> out;
+  const int n = SDL_GetNumDisplayModes(display);
+  for (int i = 0; i < n; ++i) {
+    SDL_DisplayMode m{};
+    if (SDL_GetDisplayMode(display, i, &m) != 0 || m.w <= 0 || m.h <= 0) continue;
+    const Resolution r{m.w, m.h};
+    // One entry per size: SDL lists every refresh rate and pixel format.
+    if (std::find(out.begin(), out.end(), r) == out.end()) out.push_back(r);
+  }
+  std::sort(out.begin(), out.end(), [](Resolution a, Resolution b) {
+    return a.width != b.width ? a.width > b.width : a.height > b.height;
+  });
+  return out;
+}
+
+}  // namespace
+
+std::vector<Resolution> Window::DisplayModes() const {
+  if (!window_) return {};
+  return ModesOf(std::max(0, SDL_GetWindowDisplayIndex(window_)));
+}
+
+std::vector<Resolution> Window::DesktopModes() {
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return {};
+  return ModesOf(0);
 }
 
 void Window::SetResolution(int w, int h, bool fs) {
@@ -107,6 +183,7 @@ void Window::SetVSync(bool on) {
   // Only a swap interval the driver took counts: without it the frame loop paces itself.
   vsync_ = on && context_ && SDL_GL_SetSwapInterval(1) == 0;
   if (!vsync_ && context_) SDL_GL_SetSwapInterval(0);
+  Screen::vSync = vsync_;
 }
 
 void Window::SetCursorMode(bool visible, bool captured) {

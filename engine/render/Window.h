@@ -2,6 +2,9 @@
 // The SDL window and its GL context. Events are polled by the input layer, which forwards each
 // one to HandleEvent (resize, close).
 #include <string>
+#include <vector>
+
+#include "engine/render/Screen.h"
 
 union SDL_Event;
 struct SDL_Window;
@@ -13,6 +16,8 @@ struct WindowConfig {
   int width = 1280;
   int height = 720;
   bool fullscreen = false;   // desktop-sized borderless full screen
+  // Full screen in the display mode nearest width x height; wins over `fullscreen`.
+  bool exclusive = false;
   bool vsync = true;
   bool hidden = false;       // headless runs with a GL context (screenshots, tests)
   bool resizable = true;
@@ -35,6 +40,13 @@ class Window {
   void HandleEvent(const SDL_Event& e);
 
   void SetFullscreen(bool on);
+  // The player's window choice; false (and a warning) when the system refused it.
+  bool SetMode(WindowMode mode, int width, int height);
+  WindowMode mode() const { return mode_; }
+  // The sizes of the display the window is on, largest first, each once.
+  std::vector<Resolution> DisplayModes() const;
+  // The same for the first display, before any window is open (the video system must be up).
+  static std::vector<Resolution> DesktopModes();
   void SetResolution(int width, int height, bool fullscreen);
   void SetVSync(bool on);
   // Playing: the pointer hidden and captured, the mouse read as relative motion. In menus and
@@ -60,6 +72,7 @@ class Window {
   void* context_ = nullptr;
   int width_ = 0, height_ = 0;
   bool fullscreen_ = false;
+  WindowMode mode_ = WindowMode::Windowed;
   bool vsync_ = true;
   bool ownsVideo_ = false;
 };

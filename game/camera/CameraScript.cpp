@@ -14,6 +14,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "game/services/AudioManager.h"
+#include "game/services/PlayerSettings.h"
 #include "game/data/Data.h"
 #include "game/data/GameData.h"
 #include "game/data/GenericFunctionsScript.h"
@@ -86,7 +87,7 @@ void CameraScript::InitializeFollow(bool reParse) {
       GenericFunctionsScript::ParseDictionaryToClass(*e, mouseSettings);
   }
   mouseSettings.invertMouse = GameData::invertMouse;
-  if (Camera* cam = cameraObject.get()) cam->fieldOfView = follow.fov;
+  if (Camera* cam = cameraObject.get()) cam->fieldOfView = PlayerSettings::PlayFieldOfView(follow.fov, follow.targetName);
 }
 
 void CameraScript::Reset() {
@@ -182,7 +183,7 @@ void CameraScript::UpdateFollow() {
                Mathf::Lerp(current.z, desired.z, Mathf::Clamp01(t * k.z))};
   }
 
-  if (cam) cam->fieldOfView = follow.fov;
+  if (cam) cam->fieldOfView = PlayerSettings::PlayFieldOfView(follow.fov, follow.targetName);
 
   if (cameraData.shake && cameraData.shakeIntensity > 0.0f) {
     Vector3 offset = Random::onUnitSphere() * cameraData.shakeIntensity;

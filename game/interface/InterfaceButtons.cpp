@@ -10,6 +10,7 @@
 #include "game/interface/InterfaceScript.h"
 #include "game/interface/MenuPanel.h"
 #include "game/interface/PanelButtonReceiver.h"
+#include "game/interface/SettingsPanel.h"
 #include "game/interface/ClosingPanels.h"
 #include "game/services/AudioManager.h"
 #include "game/data/Data.h"
@@ -83,6 +84,10 @@ void InterfaceScript::OnButton(GameObject* aButton) { OnButton(aButton ? aButton
 
 void InterfaceScript::OnButton(const std::string& aButtonName) {
   Debug::Log("[InterfaceScript] OnButton received: " + aButtonName);
+  if (aButtonName == "MapButton" || aButtonName == "MapBackButton") {
+    MapButton(aButtonName == "MapButton");
+    return;
+  }
   auto found = ButtonTable().find(aButtonName);
   if (found == ButtonTable().end()) {
     Debug::Log("[InterfaceScript] OnButton did not recognize it.");
@@ -227,9 +232,11 @@ void InterfaceScript::OnButton(const std::string& aButtonName) {
       }
       if (!Data::muteAllSound) PlaySFX("Interface/Select");
       UserData::Save();
+      SettingsPanel::SavePreferences();
       break;
     case A::FullscreenToggle:
       Options::ToggleFullScreen();
+      SettingsPanel::SavePreferences();
       PlaySFX("Interface/Select");
       break;
     case A::EffectsQualityToggle:
@@ -241,6 +248,7 @@ void InterfaceScript::OnButton(const std::string& aButtonName) {
         Data::quality = "Fastest";
       Options::SetVisuals();
       UserData::Save();
+      SettingsPanel::SavePreferences();
       PlaySFX("Interface/Select");
       break;
     case A::Leaderboards:
@@ -317,6 +325,37 @@ void InterfaceScript::SettingsOrHelp(GameObject* panel, const std::string& ancho
   }
   PlaySFX("Interface/Select");
 }
+
+void InterfaceScript::OpenMapScreen(bool fromPause) {
+  if (!mapPanel) return;
+  mapFromPause_ = fromPause;
+  HidePanels({pausePanel, optionsPanel});
+  mapPanel->SetActive(true);
+  SelectByName("MapBackButton");
+  PlaySFX("Interface/Select");
+}
+
+void InterfaceScript::CloseMapScreen() { HidePanels({mapPanel}); }
+
+// The pause menu's map button, and the map's back button: to where it was opened from.
+void InterfaceScript::MapButton(bool open) {
+  if (open) {
+    OpenMapScreen(true);
+    return;
+  }
+  if (!mapFromPause_) {
+    if (InterfaceLinks::unPauseGame) InterfaceLinks::unPauseGame();
+    else CloseMapScreen();
+    return;
+  }
+  CloseMapScreen();
+  if (pausePanel) pausePanel->SetActive(true);
+  SelectByName("MapButton");
+  if (optionsPanel) optionsPanel->SetActive(true);
+  PlaySFX("Interface/Back");
+}
+
+bool InterfaceScript::MapScreenShown() const { return Visible(mapPanel); }
 
 void InterfaceScript::BackFromSettingsOrHelp(GameObject* panel) {
   HidePanels({panel});

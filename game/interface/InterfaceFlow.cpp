@@ -157,7 +157,7 @@ void InterfaceScript::PauseGame() {
 // Back at the player's own music volume, not full volume.
 void InterfaceScript::UnPauseGame() {
   SetMusicVolume(Data::musicVolume);
-  HidePanels({pausePanel, optionsPanel, confirmationPanel, settingsPanel, controlsPanel, helpPanel});
+  HidePanels({pausePanel, optionsPanel, confirmationPanel, settingsPanel, controlsPanel, helpPanel, mapPanel});
   PlaySFX("Interface/UnPause");
   if (gamePanel && !missionOver_) gamePanel->SetActive(true);
   if (CameraManager::activeCamera && !previousCameraSetting.empty())

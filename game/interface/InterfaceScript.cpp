@@ -93,6 +93,7 @@ void InterfaceScript::LateUpdate() {
 // the pause toggle.
 bool InterfaceScript::HandleEscapeKey() {
   static const std::pair<InterfaceScript::Panel InterfaceScript::*, const char*> backs[] = {
+      {&InterfaceScript::mapPanel, "MapBackButton"},
       {&InterfaceScript::creditsPanel, "CreditsBackButton"},
       {&InterfaceScript::helpPanel, "HelpBackButton"},
       {&InterfaceScript::settingsPanel, "SettingsBackButton"},

@@ -48,6 +48,7 @@ class InterfaceScript : public engine::Behaviour {
   Panel creditsPanel;
   Panel endGamePanel;
   Panel overlayPanel;
+  Panel mapPanel;
   engine::Ref<GamePanel> gamePanelScript;
   Panel goToPanel;
   engine::Ref<engine::Text> creditsVersionText;
@@ -86,6 +87,10 @@ class InterfaceScript : public engine::Behaviour {
 
   void PauseGame();
   void UnPauseGame();
+  // The map screen over the paused game; from the pause menu its back button returns there.
+  void OpenMapScreen(bool fromPause);
+  void CloseMapScreen();
+  bool MapScreenShown() const;
   void GameOver();
   void GameOverInvoke();
   void Results();
@@ -121,6 +126,7 @@ class InterfaceScript : public engine::Behaviour {
   void OpenPanelFromMenu(engine::GameObject* panel, const std::string& ambient, const std::string& anchor);
   void SettingsOrHelp(engine::GameObject* panel, const std::string& anchor);
   void BackFromSettingsOrHelp(engine::GameObject* panel);
+  void MapButton(bool open);
   void MoveCamera(const std::string& anchor, const std::string& setting);
   void RememberCamera();
   void HidePanels(std::initializer_list<engine::GameObject*> panels);
@@ -134,6 +140,7 @@ class InterfaceScript : public engine::Behaviour {
   void KeepFocus();
 
   bool missionOver_ = false;
+  bool mapFromPause_ = false;
   bool keyboardFocus_ = false;
   engine::Ref<engine::GameObject> wantedSelection_;
   engine::SequenceHandle musicFade_;

@@ -1,5 +1,9 @@
 #include "game/interface/SettingsPanel.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/SettingsStore.h"
@@ -7,17 +11,25 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/data/Data.h"
+#include "game/data/GameData.h"
 #include "game/data/Scripts.h"
 #include "game/data/UserData.h"
+#include "game/interface/LanguageSwitch.h"
 #include "game/interface/VolumeSteps.h"
 #include "game/services/AudioManager.h"
+#include "game/services/Languages.h"
 #include "game/services/Options.h"
+#include "game/services/PlayerSettings.h"
+#include "game/services/QLocalization.h"
 
 namespace gorsan {
 
 using engine::Debug;
 using engine::GameObject;
+using engine::Resolution;
+using engine::Screen;
 using engine::SettingsStore;
+using engine::WindowMode;
 
 namespace {
 
@@ -44,13 +56,124 @@ int LabelStep(GameObject* button) {
   return value <= 10 ? value : -1;
 }
 
+const char* WindowModeButton(WindowMode mode) {
+  switch (mode) {
+    case WindowMode::FullScreen: return "FullscreenButton";
+    case WindowMode::Borderless: return "BorderlessButton";
+    case WindowMode::Windowed: break;
+  }
+  return "WindowedButton";
+}
+
+std::string Fixed1(float v) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%.1f", double(v));
+  return buf;
+}
+
+void SetValueText(engine::GameObject* stepper, const std::string& text) {
+  engine::Transform* value = stepper ? stepper->transform()->Find("Value") : nullptr;
+  if (auto* t = value ? value->gameObject()->GetComponent<engine::Text>() : nullptr) t->text = text;
+}
+
+// What the resolution stepper walks: the display's sizes, or the chosen one alone without a display.
+std::vector<Resolution> ResolutionChoices() {
+  if (!Screen::resolutions.empty()) return Screen::resolutions;
+  return {PlayerSettings::resolution};
+}
+
 }  // namespace
 
 GameObject* SettingsPanel::Button(const std::string& name) const {
-  for (const Object* group : {&music, &musicVolume, &sound, &soundVolume, &windowMode, &quality})
+  for (const Object* group : {&music, &musicVolume, &sound, &soundVolume, &windowMode, &quality, &invertMouse, &vSync,
+                              &language, &mouseSensitivity, &fieldOfView, &resolution, &tabs})
     if (GameObject* g = group->get())
       if (engine::Transform* t = g->transform()->Find(name)) return t->gameObject();
   return nullptr;
+}
+
+GameObject* SettingsPanel::PageObject(const std::string& name) const {
+  GameObject* window = settingsWindow;
+  engine::Transform* t = window ? window->transform()->Find(name + "Page") : nullptr;
+  return t ? t->gameObject() : nullptr;
+}
+
+bool SettingsPanel::ShowPage(const std::string& name) {
+  GameObject* shown = PageObject(name);
+  if (!shown) {
+    Debug::LogWarning("[SettingsPanel] No settings page \"" + name + "\"");
+    return false;
+  }
+  page_ = name;
+  engine::Transform* w = settingsWindow->transform();
+  for (int i = 0; i < w->childCount(); ++i) {
+    GameObject* child = w->GetChild(i)->gameObject();
+    if (child->name.ends_with("Page")) child->SetActive(child == shown);
+  }
+  // The open page's tab keeps its plate lit, and stays pressable so focus can rest on it.
+  if (GameObject* row = tabs) {
+    engine::Transform* t = row->transform();
+    for (int i = 0; i < t->childCount(); ++i) {
+      GameObject* tab = t->GetChild(i)->gameObject();
+      if (engine::Transform* mark = tab->transform()->Find("Selected"))
+        mark->gameObject()->SetActive(tab->name == name + "TabButton");
+    }
+    // A tab whose page is missing (the controls page in a build without it) is not offered.
+    for (int i = 0; i < t->childCount(); ++i) {
+      GameObject* tab = t->GetChild(i)->gameObject();
+      const std::string& n = tab->name;
+      if (n.ends_with("TabButton")) tab->SetActive(PageObject(n.substr(0, n.size() - 9)) != nullptr);
+    }
+  }
+  return true;
+}
+
+void SettingsPanel::ShowValues() {
+  SetValueText(language, QLocalization::language());
+  SetValueText(mouseSensitivity, Fixed1(GameData::mouseSensitivity));
+  SetValueText(fieldOfView, std::to_string(int(std::lround(PlayerSettings::fieldOfView))));
+  SetValueText(resolution, std::to_string(PlayerSettings::resolution.width) + " x " +
+                               std::to_string(PlayerSettings::resolution.height));
+}
+
+bool SettingsPanel::Step(const std::string& name) {
+  const bool up = name.ends_with("UpButton");
+  if (!up && !name.ends_with("DownButton")) return false;
+  const int dir = up ? 1 : -1;
+  if (name.starts_with("MouseSensitivity")) {
+    GameData::mouseSensitivity = PlayerSettings::ClampSensitivity(
+        float(std::lround(GameData::mouseSensitivity / PlayerSettings::kSensitivityStep) + dir) *
+        PlayerSettings::kSensitivityStep);
+    Debug::Log("[SettingsPanel] Mouse sensitivity " + Fixed1(GameData::mouseSensitivity));
+  } else if (name.starts_with("FieldOfView")) {
+    PlayerSettings::fieldOfView = PlayerSettings::ClampFieldOfView(
+        float(std::lround(PlayerSettings::fieldOfView / PlayerSettings::kFieldOfViewStep) + dir) *
+        PlayerSettings::kFieldOfViewStep);
+    Debug::Log("[SettingsPanel] Field of view " + std::to_string(int(PlayerSettings::fieldOfView)));
+  } else if (name.starts_with("Language")) {
+    const auto& tables = Languages::Tables();
+    auto at = std::find(tables.begin(), tables.end(), QLocalization::language());
+    const int n = int(tables.size());
+    const int i = at == tables.end() ? 0 : int(at - tables.begin());
+    PlayerSettings::language = tables[size_t(((i + dir) % n + n) % n)];
+    SwitchLanguage(PlayerSettings::language, transform()->root()->gameObject());
+  } else if (name.starts_with("Resolution")) {
+    const std::vector<Resolution> sizes = ResolutionChoices();
+    const Resolution now = PlayerSettings::ChooseResolution(PlayerSettings::resolution, sizes);
+    const int i = int(std::find(sizes.begin(), sizes.end(), now) - sizes.begin());
+    // Largest first: up is towards the front.
+    const int next = std::clamp(i - dir, 0, int(sizes.size()) - 1);
+    PlayerSettings::resolution = sizes[size_t(next)];
+    Debug::Log("[SettingsPanel] Resolution " + std::to_string(PlayerSettings::resolution.width) + "x" +
+               std::to_string(PlayerSettings::resolution.height));
+    if (Screen::windowMode != WindowMode::Borderless) {
+      PlayerSettings::windowMode = Screen::windowMode;
+      PlayerSettings::ApplyWindow();
+    }
+  } else {
+    return false;
+  }
+  return true;
 }
 
 void SettingsPanel::Select(const std::string& name) {
@@ -60,14 +183,18 @@ void SettingsPanel::Select(const std::string& name) {
 void SettingsPanel::OnEnable() { ResetPanel(); }
 
 void SettingsPanel::ResetPanel() {
-  for (const Object* group : {&music, &musicVolume, &sound, &soundVolume, &windowMode, &quality})
+  for (const Object* group : {&music, &musicVolume, &sound, &soundVolume, &windowMode, &quality, &invertMouse, &vSync})
     ResetButtonStates(group->get());
+  if (settingsWindow && !ShowPage(page_)) ShowPage("General");
   Select(Data::music ? "MusicOnButton" : "MusicOffButton");
   Select("MusicVolume" + std::to_string(VolumeStep(Data::musicVolume)) + "Button");
   Select(Data::sfx ? "SoundOnButton" : "SoundOffButton");
   Select("SoundVolume" + std::to_string(VolumeStep(Data::sfxVolume)) + "Button");
-  Select(engine::Screen::fullScreen ? "FullscreenButton" : "WindowedButton");
+  Select(WindowModeButton(Screen::windowMode));
   Select(QualityButton(Data::quality));
+  Select(GameData::invertMouse ? "InvertMouseOnButton" : "InvertMouseOffButton");
+  Select(PlayerSettings::vSync ? "VSyncOnButton" : "VSyncOffButton");
+  ShowValues();
 }
 
 void SettingsPanel::SetButtonState(GameObject* go, bool state) {
@@ -95,7 +222,24 @@ void SettingsPanel::OnButton(const std::string& name) {
   Debug::Log("Settings OnButton received: " + name);
   GameObject* pressed = Button(name);
   if (!pressed) {
+    // A page with its own buttons (the controls) takes the rest.
+    if (GameObject* open = PageObject(page_); open && open->activeInHierarchy())
+      if (auto* receiver = open->GetComponent<PanelButtonReceiver>(); receiver && receiver != this) {
+        receiver->OnButton(name);
+        return;
+      }
     Debug::Log("[SettingsPanel] No settings button named \"" + name + "\"");
+    return;
+  }
+  if (name.ends_with("TabButton")) {
+    ShowPage(name.substr(0, name.size() - 9));
+    if (AudioManager* audio = Audio()) audio->PlaySFX("Interface/Select");
+    return;
+  }
+  if (Step(name)) {
+    ShowValues();
+    if (AudioManager* audio = Audio()) audio->PlaySFX("Interface/Select");
+    SavePreferences();
     return;
   }
   aButton = pressed;
@@ -125,9 +269,21 @@ void SettingsPanel::OnButton(const std::string& name) {
       if (audio) audio->SetAllSFXVolume(Data::sfxVolume);
       ResetButtonStates(soundVolume);
     }
-  } else if (name == "WindowedButton" || name == "FullscreenButton") {
+  } else if (name == "WindowedButton" || name == "FullscreenButton" || name == "BorderlessButton") {
     ResetButtonStates(windowMode);
-    if ((name == "FullscreenButton") != engine::Screen::fullScreen) Options::ToggleFullScreen();
+    PlayerSettings::windowMode = name == "FullscreenButton"   ? WindowMode::FullScreen
+                                 : name == "BorderlessButton" ? WindowMode::Borderless
+                                                              : WindowMode::Windowed;
+    PlayerSettings::ApplyWindow();
+    // The system may refuse a mode: show the one the window is in.
+    pressed = Button(WindowModeButton(Screen::windowMode));
+  } else if (name == "InvertMouseOnButton" || name == "InvertMouseOffButton") {
+    ResetButtonStates(invertMouse);
+    GameData::invertMouse = name == "InvertMouseOnButton";
+  } else if (name == "VSyncOnButton" || name == "VSyncOffButton") {
+    ResetButtonStates(vSync);
+    PlayerSettings::vSync = name == "VSyncOnButton";
+    Screen::SetVSync(PlayerSettings::vSync);
   } else if (Has(name, "Quality")) {
     ResetButtonStates(quality);
     Data::quality = name == "QualityLowButton" ? "Fastest" : name == "QualityHighButton" ? "Fantastic" : "Simple";
@@ -143,6 +299,8 @@ void SettingsPanel::OnButton(const std::string& name) {
 // saved globals do not hold is kept here.
 void SettingsPanel::SavePreferences() {
   SettingsStore::SetInt("Window.Fullscreen", engine::Screen::fullScreen ? 1 : 0);
+  PlayerSettings::windowMode = Screen::windowMode;
+  PlayerSettings::Save();
   SettingsStore::Save();
 }
 
@@ -156,6 +314,7 @@ void SettingsPanel::LoadPreferences() {
     Debug::LogWarning("[SettingsPanel] Unknown quality \"" + q + "\" in the preferences; using Simple");
     Data::quality = "Simple";
   }
+  PlayerSettings::Load();
 }
 
 }  // namespace gorsan

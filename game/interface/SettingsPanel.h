@@ -1,6 +1,8 @@
 #pragma once
-// The settings screen: music and sound effects on or off, their volumes in eleven steps, window
-// mode and effects quality. Each press takes effect at once and is saved with the preferences.
+// The settings screen, in pages behind a row of tabs: general (language, mouse, field of view),
+// video (resolution, window mode, v-sync, quality), audio (music and sound effects on or off and
+// their volumes in eleven steps) and the controls page. Each press takes effect at once and is
+// saved with the preferences.
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -17,6 +19,10 @@ class SettingsPanel : public PanelButtonReceiver {
   Object audioSettings, settingsBackButton, settingsWindow;
   Object music, musicVolume, sound, soundVolume;  // button groups
   Object windowMode, quality;                     // button groups
+  Object invertMouse, vSync;                      // button groups
+  // Steppers: a group with "<Name>DownButton", "<Name>UpButton" and the "Value" text.
+  Object language, mouseSensitivity, fieldOfView, resolution;
+  Object tabs;  // "<Page>TabButton" per page, each showing the window's child "<Page>Page"
   Object cameraMode;
   Object aButton;
   engine::Color normalColor{1, 1, 1, 1};
@@ -28,6 +34,9 @@ class SettingsPanel : public PanelButtonReceiver {
   void SetButtonState(engine::GameObject* go, bool state);
   void ResetButtonStates(engine::GameObject* parent);
   void ResetPanel();
+  // Shows the window's child `page` + "Page" and hides the other pages; false when there is none.
+  bool ShowPage(const std::string& page);
+  const std::string& page() const { return page_; }
 
   // At start-up, after the user data: checks the player's choices and drops an older build's copies.
   static void LoadPreferences();
@@ -35,7 +44,11 @@ class SettingsPanel : public PanelButtonReceiver {
 
  private:
   engine::GameObject* Button(const std::string& name) const;
+  engine::GameObject* PageObject(const std::string& page) const;
   void Select(const std::string& name);
+  bool Step(const std::string& name);
+  void ShowValues();
+  std::string page_ = "General";
 };
 
 }  // namespace gorsan

@@ -10,6 +10,12 @@ namespace gorsan {
 
 using namespace engine;
 
+const std::vector<std::string>& Languages::Tables() {
+  static const std::vector<std::string> tables = {"English (US)", "English (US) Tamso", "English (US) TamsoMobile",
+                                                  "English (US) Vendimart"};
+  return tables;
+}
+
 void Languages::Init() {
   Debug::Log("[Languages] Init called.");
   Debug::Log("[Languages] Branding is: " + Data::branding);

@@ -7,6 +7,7 @@
 #include "game/missions/MedalsManager.h"
 #include "game/services/Languages.h"
 #include "game/services/Options.h"
+#include "game/services/PlayerSettings.h"
 
 namespace gorsan {
 
@@ -18,6 +19,7 @@ void StartGameData() {
   Scripts::SetMedalsManager(std::make_unique<MedalsManager>());
   Options::SetVisuals();
   Languages::Init();
+  PlayerSettings::ApplyLanguage();
 }
 
 }  // namespace gorsan

@@ -26,6 +26,7 @@
 #include "game/missions/SpawnerManager.h"
 #include "game/services/AudioManager.h"
 #include "game/services/EscapeKey.h"
+#include "game/services/PlayerSettings.h"
 #include "game/services/Options.h"
 #include "game/services/QLocalization.h"
 #include "game/side/common/SideScenes.h"
@@ -91,6 +92,7 @@ void ResetGameState() {
   SideScenes::Reset();
   TrafficGrid::Reset();
   LayersManager::Reset();
+  PlayerSettings::Reset();
   // The registry holds only the game's own classes again.
   TypeRegistry::Reset();
   GameTypes::RegisterAll();

@@ -1,19 +1,24 @@
 // The level's map and the HUD's minimap on the game's own interface: icons follow their things and
 // stack, the mission's targets get rim pointers that hide within the view, the view doubles in a
 // vehicle, and a minimap without a map stays inert.
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/input/InputEvent.h"
 #include "engine/ui/Image.h"
 #include "game/characters/Gorsan.h"
+#include "game/data/Data.h"
 #include "game/data/GameData.h"
 #include "game/data/Scripts.h"
 #include "game/interface/map/Map.h"
 #include "game/interface/map/MapIcon.h"
+#include "game/interface/map/MapScreen.h"
 #include "game/interface/map/Minimap.h"
 #include "game/interface/map/MinimapIcon.h"
 #include "game/missions/MissionManager.h"
+#include "game/startup/LevelScript.h"
 #include "tests/interface/InterfaceFixture.h"
 
 namespace interface_test {
@@ -155,6 +160,97 @@ TEST_F(MapOnTheHud, AMinimapWithoutAMapStaysInert) {
   EXPECT_EQ(orphan->CreateMinimapIcon(world->CreateObject("Thing"), "Target"), nullptr);
   EXPECT_EQ(pointers->transform()->childCount(), 0);
   EXPECT_TRUE(map->mapCamera->enabled()) << "the level's own minimap is untouched";
+}
+
+TEST(MapScreenView, CityPointsLieOnTheViewNorthUpAndEastRight) {
+  struct Case {
+    Vector3 world;
+    Vector2 expected;
+  } cases[] = {
+      {{0, 5, 0}, {0, 0}},
+      {{272, 0, 0}, {360, 0}},
+      {{0, 0, -136}, {0, -180}},
+      {{-68, 40, 272}, {-90, 360}},
+  };
+  for (const Case& c : cases) {
+    const Vector2 p = MapScreen::ViewPoint(c.world, {0, 0, 0}, 272.0f, 720.0f);
+    EXPECT_NEAR(p.x, c.expected.x, 1e-3f) << c.world.x << "," << c.world.z;
+    EXPECT_NEAR(p.y, c.expected.y, 1e-3f) << c.world.x << "," << c.world.z;
+  }
+  EXPECT_NEAR(MapScreen::ViewPoint({110, 0, 0}, {100, 0, 0}, 50.0f, 100.0f).x, 10.0f, 1e-4f) << "off centre";
+}
+
+class MapScreenInPlay : public MapOnTheHud {
+ protected:
+  void Press(KeyCode key) {
+    InputEvent e;
+    e.type = InputEvent::Type::KeyDown;
+    e.key = key;
+    input.Queue(e);
+    Step(1);
+    e.type = InputEvent::Type::KeyUp;
+    input.Queue(e);
+    Step(1);
+  }
+  Transform* Icon(const char* name) { return map->mapIconsTransform->Find(name); }
+};
+
+TEST_F(MapScreenInPlay, ThePauseMenusMapShowsTheWholeCityAndBacksOutToThePauseMenu) {
+  MissionManager::missionData.target = "Default";
+  map->CreateMapIcon(Thing("Thug", {20, 1, 5}), "EnemySuit");
+  hero->transform()->set_position({100, 0, -50});
+  hero->transform()->set_eulerAngles({0, 90, 0});
+  Seconds(0.04f);
+  Transform* icon = Icon("EnemySuitMapIcon");
+  ASSERT_NE(icon, nullptr);
+  const float iconSize = icon->localScale().x;
+
+  Scripts::levelScript->PauseGame();
+  ui->OnButton("MapButton");
+  Step(2);
+  ASSERT_TRUE(Visible("MapPanel"));
+  EXPECT_FALSE(Visible("PausePanel"));
+  EXPECT_TRUE(map->mapCamera->enabled()) << "the HUD is hidden, but the map screen draws the map";
+  EXPECT_FLOAT_EQ(map->mapCamera->rect.width, 1.0f);
+  EXPECT_FLOAT_EQ(map->mapCamera->orthographicSize, map->overviewSize);
+  EXPECT_NEAR(map->mapCameraTransform->position().x, map->overviewCentre.x, 1e-3f);
+  EXPECT_NEAR(map->mapCameraTransform->eulerAngles().y, 0.0f, 1e-3f) << "north up, whichever way he looks";
+  EXPECT_FLOAT_EQ(icon->localScale().x, iconSize * map->overviewIconZoom) << "icons read at the city's scale";
+  auto* marker = ui->mapPanel->transform()->Find("MapView/Hero")->gameObject()->GetComponent<RectTransform>();
+  EXPECT_GT(marker->anchoredPosition.x, 0.0f) << "east of the centre";
+  EXPECT_LT(marker->anchoredPosition.y, 0.0f) << "south of the centre";
+  EXPECT_NEAR(std::fmod(marker->transform()->localEulerAngles().z + 360.0f, 360.0f), 270.0f, 0.01f) << "facing east";
+
+  ui->OnButton("MapBackButton");
+  Step(2);
+  EXPECT_FALSE(Visible("MapPanel"));
+  EXPECT_TRUE(Visible("PausePanel"));
+  EXPECT_TRUE(Data::pause);
+  EXPECT_FALSE(map->overview);
+  EXPECT_FALSE(map->mapCamera->enabled()) << "paused, the minimap is hidden";
+  EXPECT_FLOAT_EQ(icon->localScale().x, iconSize);
+}
+
+TEST_F(MapScreenInPlay, TheMapKeyPausesIntoTheMapAndClosesItBackIntoPlay) {
+  Data::pausingAllowed = true;
+  for (KeyCode key : {KeyCode::M, KeyCode::JoystickButton6}) {
+    Press(key);
+    ASSERT_TRUE(Visible("MapPanel")) << int(key);
+    EXPECT_TRUE(Data::pause);
+    EXPECT_FALSE(Visible("PausePanel"));
+    Press(key);
+    EXPECT_FALSE(Visible("MapPanel"));
+    EXPECT_FALSE(Data::pause);
+    EXPECT_TRUE(Visible("GamePanel"));
+    EXPECT_TRUE(map->mapCamera->enabled()) << "the minimap has its camera back";
+    EXPECT_FLOAT_EQ(map->mapCamera->orthographicSize, Map::kOnFootViewSize);
+  }
+  // Escape backs out of a map opened by its key straight into play, once.
+  Press(KeyCode::M);
+  ReleaseEscape();
+  EXPECT_FALSE(Visible("MapPanel"));
+  EXPECT_FALSE(Data::pause);
+  EXPECT_FALSE(Visible("PausePanel"));
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ class Settings : public InterfaceFixture {
   }
   bool Chosen(const std::string& name) {
     Transform* t = panel->gameObject()->transform();
-    for (const char* group : {"Music", "MusicVolume", "Sound", "SoundVolume", "WindowMode", "Quality"})
+    for (const char* group : {"AudioPage/Music", "AudioPage/MusicVolume", "AudioPage/Sound", "AudioPage/SoundVolume",
+                              "VideoPage/WindowMode", "VideoPage/Quality"})
       if (Transform* b = t->Find(std::string("SettingsWindow/") + group + "/" + name))
         return b->Find("Selected")->gameObject()->activeSelf();
     ADD_FAILURE() << "no button " << name;

@@ -81,6 +81,12 @@ void Map::FollowHero() {
 
 void Map::LateUpdate() {
   FollowHero();
+  if (overview && mapCamera && mapCameraTransform) {
+    mapCamera->orthographicSize = overviewSize;
+    mapCameraTransform->set_localPosition({overviewCentre.x, 0.0f, overviewCentre.z});
+    mapCameraTransform->set_localEulerAngles({90.0f, 0.0f, 0.0f});
+    return;
+  }
   Transform* target = mapTargetTransform;
   if (!target || !mapCamera || !mapCameraTransform) return;
   mapCamera->orthographicSize = mapCameraSize;

@@ -30,6 +30,12 @@ class Map : public engine::Behaviour {
   engine::Ref<Minimap> minimap;
   std::string mapIconName;
   std::string missionTarget;
+  // The map screen: the whole plan north up, icons drawn larger so they read at that scale.
+  bool overview = false;
+  float overviewSize = 272.0f;
+  engine::Vector3 overviewCentre{0.0f, 0.0f, 0.0f};
+  float overviewIconZoom = 2.5f;
+  float iconZoom() const { return overview ? overviewIconZoom : 1.0f; }
 
   void Awake() override;
   void LateUpdate() override;

@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/data/Scripts.h"
+#include "game/interface/map/Map.h"
 
 namespace gorsan {
 
@@ -11,7 +13,9 @@ void MapIcon::Start() {
     return;
   }
   initialHeight = transform()->localPosition().y;
+  baseScale_ = transform()->localScale();
   Follow();
+  Zoom();
 }
 
 void MapIcon::LateUpdate() {
@@ -19,7 +23,16 @@ void MapIcon::LateUpdate() {
     engine::Destroy(gameObject());
     return;
   }
+  Zoom();
   if (!staticItem) Follow();
+}
+
+void MapIcon::Zoom() {
+  Map* map = Scripts::map.get();
+  const float zoom = map ? map->iconZoom() : 1.0f;
+  if (zoom == zoom_) return;
+  zoom_ = zoom;
+  transform()->set_localScale({baseScale_.x * zoom, baseScale_.y, baseScale_.z * zoom});
 }
 
 void MapIcon::Follow() {

@@ -3,6 +3,7 @@
 // above earlier ones); it goes when the thing goes.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/math/Math.h"
 
 namespace gorsan {
 
@@ -18,6 +19,9 @@ class MapIcon : public engine::Behaviour {
 
  private:
   void Follow();
+  void Zoom();
+  engine::Vector3 baseScale_{1.0f, 1.0f, 1.0f};
+  float zoom_ = 1.0f;
 };
 
 }  // namespace gorsan
