@@ -28,7 +28,7 @@ GameObject* Choice(GameObject* group, const std::string& name, const std::string
   b->targetGraphic = img;
   b->colors.normalColor = kButtonBlue;
   b->colors.highlightedColor = {0.3f, 0.6f, 1.0f, 1};
-  b->colors.selectedColor = {0.45f, 0.75f, 1.0f, 1};
+  b->colors.selectedColor = {0.72f, 0.9f, 1.0f, 1};  // focus: pale, so it reads next to the orange choice
   b->colors.disabledColor = kButtonBlue;
   Picture(Stretch(go, "Selected"), kButtonOrange, "Icons/Panel");
   Words(Stretch(go, "Label"), label, 24);
@@ -36,8 +36,20 @@ GameObject* Choice(GameObject* group, const std::string& name, const std::string
 }
 
 GameObject* Row(GameObject* window, const std::string& group, const std::string& titleKey, float y) {
-  Words(Node(window, group + "Title", {0.5f, 0.5f}, {-360, y}, {180, 50}), T(titleKey), 26, kGold, TextAnchor::MiddleLeft);
-  return Node(window, group, {0.5f, 0.5f}, {70, y}, {680, 50});
+  Words(Node(window, group + "Title", {0.5f, 0.5f}, {-325, y}, {230, 50}), T(titleKey), 24, kGold, TextAnchor::MiddleLeft);
+  return Node(window, group, {0.5f, 0.5f}, {110, y}, {680, 50});
+}
+
+// A tab: its page's tab is underlined, so the focus tint still shows on it.
+GameObject* Tab(GameObject* row, const std::string& name, const std::string& label, float x, float width) {
+  GameObject* tab = Choice(row, name, label, x, width);
+  GameObject* mark = tab->transform()->Find("Selected")->gameObject();
+  auto* rt = mark->GetComponent<RectTransform>();
+  rt->anchorMin = {0.1f, 0};
+  rt->anchorMax = {0.9f, 0};
+  rt->sizeDelta = {0, 8};
+  rt->anchoredPosition = {0, 2};
+  return tab;
 }
 
 // "<" value ">": the two buttons step, the text between shows the current value.
@@ -63,9 +75,9 @@ GameObject* Page(GameObject* window, const std::string& name) {
 }
 
 GameObject* VolumeRow(GameObject* window, const std::string& group, float y) {
-  GameObject* row = Node(window, group, {0.5f, 0.5f}, {70, y}, {680, 50});
+  GameObject* row = Node(window, group, {0.5f, 0.5f}, {110, y}, {680, 50});
   for (int k = 0; k <= 10; ++k)
-    Choice(row, group + std::to_string(k) + "Button", std::to_string(k), -310.0f + 62.0f * float(k), 56);
+    Choice(row, group + std::to_string(k) + "Button", std::to_string(k), -290.0f + 58.0f * float(k), 52);
   return row;
 }
 
@@ -85,7 +97,7 @@ GameObject* BuildSettings(GameObject* root) {
       {"General", "GeneralText"}, {"Video", "VideoText"}, {"Audio", "AudioText"}, {"Controls", "ControlsText"}};
   float x = -309;
   for (const auto& [page, key] : tabs) {
-    Choice(settings->tabs, std::string(page) + "TabButton", T(key), x, 198);
+    Tab(settings->tabs, std::string(page) + "TabButton", T(key), x, 198);
     x += 206;
   }
 

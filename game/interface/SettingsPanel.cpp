@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/SettingsStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/data/Data.h"
@@ -125,7 +128,68 @@ bool SettingsPanel::ShowPage(const std::string& name) {
       if (n.ends_with("TabButton")) tab->SetActive(PageObject(n.substr(0, n.size() - 9)) != nullptr);
     }
   }
+  LinkRows();
   return true;
+}
+
+// Arrows walk the open page as a grid: left and right along a row, up and down to the nearest
+// pressable button of the next row that has one. Left to nearest-in-direction, a chosen button
+// (which cannot be pressed) would cut a row's other buttons off from the keyboard and the pad.
+void SettingsPanel::LinkRows() {
+  using engine::Button;
+  using Mode = engine::Navigation::Mode;
+  GameObject* open = PageObject(page_);
+  GameObject* back = settingsBackButton;
+  auto* backButton = back ? back->GetComponent<Button>() : nullptr;
+  std::vector<Button*> links;
+  auto release = [](Button* b) {
+    if (b) b->navigation.mode = Mode::Automatic;
+  };
+  // A page with its own controller (the controls) lays out its own navigation.
+  const bool ownPage = open && open->GetComponent<PanelButtonReceiver>();
+  auto x = [](Button* b) {
+    auto* rt = b->gameObject()->GetComponent<engine::RectTransform>();
+    return rt ? rt->screenRect().center().x : 0.0f;
+  };
+  std::vector<std::vector<Button*>> rows;
+  auto collect = [&](GameObject* group, bool onlyPressable) {
+    if (!group) return;
+    std::vector<Button*> row;
+    engine::Transform* t = group->transform();
+    for (int i = 0; i < t->childCount(); ++i) {
+      GameObject* child = t->GetChild(i)->gameObject();
+      auto* b = child->GetComponent<Button>();
+      if (!b) continue;
+      release(b);
+      if (child->activeSelf() && (!onlyPressable || b->interactable())) row.push_back(b);
+    }
+    std::sort(row.begin(), row.end(), [&](Button* a, Button* c) { return x(a) < x(c); });
+    if (!row.empty()) rows.push_back(std::move(row));
+  };
+  collect(tabs, false);
+  if (open && !ownPage) {
+    engine::Transform* t = open->transform();
+    for (int i = 0; i < t->childCount(); ++i) collect(t->GetChild(i)->gameObject(), true);
+  }
+  release(backButton);
+  if (!open || ownPage || !backButton) return;
+  rows.push_back({backButton});
+  auto nearest = [&](const std::vector<Button*>& row, float at) {
+    Button* best = nullptr;
+    for (Button* b : row)
+      if (!best || std::abs(x(b) - at) < std::abs(x(best) - at)) best = b;
+    return best;
+  };
+  for (size_t r = 0; r < rows.size(); ++r)
+    for (size_t i = 0; i < rows[r].size(); ++i) {
+      Button* b = rows[r][i];
+      engine::Navigation& nav = b->navigation;
+      nav.mode = Mode::Explicit;
+      nav.selectOnLeft = i > 0 ? rows[r][i - 1] : nullptr;
+      nav.selectOnRight = i + 1 < rows[r].size() ? rows[r][i + 1] : nullptr;
+      nav.selectOnUp = r > 0 ? nearest(rows[r - 1], x(b)) : nullptr;
+      nav.selectOnDown = r + 1 < rows.size() ? nearest(rows[r + 1], x(b)) : nullptr;
+    }
 }
 
 void SettingsPanel::ShowValues() {
@@ -183,7 +247,8 @@ void SettingsPanel::Select(const std::string& name) {
 void SettingsPanel::OnEnable() { ResetPanel(); }
 
 void SettingsPanel::ResetPanel() {
-  for (const Object* group : {&music, &musicVolume, &sound, &soundVolume, &windowMode, &quality, &invertMouse, &vSync})
+  for (const Object* group : {&music, &musicVolume, &sound, &soundVolume, &windowMode, &quality, &invertMouse, &vSync,
+                              &language, &mouseSensitivity, &fieldOfView, &resolution})
     ResetButtonStates(group->get());
   if (settingsWindow && !ShowPage(page_)) ShowPage("General");
   Select(Data::music ? "MusicOnButton" : "MusicOffButton");
@@ -195,6 +260,7 @@ void SettingsPanel::ResetPanel() {
   Select(GameData::invertMouse ? "InvertMouseOnButton" : "InvertMouseOffButton");
   Select(PlayerSettings::vSync ? "VSyncOnButton" : "VSyncOffButton");
   ShowValues();
+  LinkRows();
 }
 
 void SettingsPanel::SetButtonState(GameObject* go, bool state) {
@@ -290,6 +356,7 @@ void SettingsPanel::OnButton(const std::string& name) {
     Options::SetVisuals();
   }
   SetButtonState(pressed, true);
+  LinkRows();
   if (audio) audio->PlaySFX("Interface/Select");
   UserData::Save();
   SavePreferences();

@@ -48,6 +48,7 @@ class SettingsPanel : public PanelButtonReceiver {
   void Select(const std::string& name);
   bool Step(const std::string& name);
   void ShowValues();
+  void LinkRows();
   std::string page_ = "General";
 };
 

@@ -3,6 +3,7 @@
 // and that every row of every page can be reached with the arrows alone.
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Screen.h"
@@ -243,8 +244,13 @@ TEST_F(SettingsPages, TheOptionIconsFollowTheSettings) {
 // Arrows (keys, d-pad or stick) move between neighbours: from the back button every button of
 // the open page and every tab must be reachable, or a row is lost to keyboard and pad players.
 TEST_F(SettingsPages, EveryButtonOfEveryPageIsReachableWithTheArrows) {
-  for (const char* page : {"General", "Video", "Audio"}) {
+  const std::pair<const char*, const char*> pages[] = {
+      {"General", "FieldOfView"}, {"Video", "Quality"}, {"Audio", "SoundVolume"}};
+  for (const auto& [page, bottomRow] : pages) {
     ui->OnButton(std::string(page) + "TabButton");
+    Selectable* above = panel->settingsBackButton->GetComponent<Button>()->FindSelectableOnUp();
+    ASSERT_NE(above, nullptr) << page;
+    EXPECT_TRUE(above->gameObject()->name.starts_with(bottomRow)) << page << ": up from Back reaches " << above->gameObject()->name;
     std::vector<Button*> all;
     panel->gameObject()->GetComponentsInChildren(all);
     std::set<Selectable*> wanted, seen;
