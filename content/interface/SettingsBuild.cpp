@@ -1,4 +1,4 @@
-// The settings screen: a row of tabs over four pages (general, video, audio, controls), one
+// The settings screen: a row of tabs over three pages (general, video, audio), one
 // setting a row, and the back button. A chosen button keeps an orange plate; a stepper walks
 // its values with the arrows beside it.
 #include <string>
@@ -93,9 +93,8 @@ GameObject* BuildSettings(GameObject* root) {
 
   // The tabs; a page shows under its own.
   settings->tabs = Node(window, "Tabs", {0.5f, 0.5f}, {0, 215}, {840, 56});
-  const std::pair<const char*, const char*> tabs[] = {
-      {"General", "GeneralText"}, {"Video", "VideoText"}, {"Audio", "AudioText"}, {"Controls", "ControlsText"}};
-  float x = -309;
+  const std::pair<const char*, const char*> tabs[] = {{"General", "GeneralText"}, {"Video", "VideoText"}, {"Audio", "AudioText"}};
+  float x = -206;
   for (const auto& [page, key] : tabs) {
     Tab(settings->tabs, std::string(page) + "TabButton", T(key), x, 198);
     x += 206;

@@ -121,7 +121,7 @@ bool SettingsPanel::ShowPage(const std::string& name) {
       if (engine::Transform* mark = tab->transform()->Find("Selected"))
         mark->gameObject()->SetActive(tab->name == name + "TabButton");
     }
-    // A tab whose page is missing (the controls page in a build without it) is not offered.
+    // A tab whose page is missing is not offered.
     for (int i = 0; i < t->childCount(); ++i) {
       GameObject* tab = t->GetChild(i)->gameObject();
       const std::string& n = tab->name;
@@ -145,7 +145,7 @@ void SettingsPanel::LinkRows() {
   auto release = [](Button* b) {
     if (b) b->navigation.mode = Mode::Automatic;
   };
-  // A page with its own controller (the controls) lays out its own navigation.
+  // A page with its own controller lays out its own navigation.
   const bool ownPage = open && open->GetComponent<PanelButtonReceiver>();
   auto x = [](Button* b) {
     auto* rt = b->gameObject()->GetComponent<engine::RectTransform>();
@@ -288,7 +288,7 @@ void SettingsPanel::OnButton(const std::string& name) {
   Debug::Log("Settings OnButton received: " + name);
   GameObject* pressed = Button(name);
   if (!pressed) {
-    // A page with its own buttons (the controls) takes the rest.
+    // A page with its own controller takes the rest.
     if (GameObject* open = PageObject(page_); open && open->activeInHierarchy())
       if (auto* receiver = open->GetComponent<PanelButtonReceiver>(); receiver && receiver != this) {
         receiver->OnButton(name);
@@ -305,6 +305,7 @@ void SettingsPanel::OnButton(const std::string& name) {
   if (Step(name)) {
     ShowValues();
     if (AudioManager* audio = Audio()) audio->PlaySFX("Interface/Select");
+    UserData::Save();
     SavePreferences();
     return;
   }

@@ -1,8 +1,8 @@
 #pragma once
 // The settings screen, in pages behind a row of tabs: general (language, mouse, field of view),
-// video (resolution, window mode, v-sync, quality), audio (music and sound effects on or off and
-// their volumes in eleven steps) and the controls page. Each press takes effect at once and is
-// saved with the preferences.
+// video (resolution, window mode, v-sync, quality) and audio (music and sound effects on or off
+// and their volumes in eleven steps). Each press takes effect at once and is saved with the
+// preferences.
 #include <string>
 
 #include "engine/core/GameObject.h"

@@ -140,15 +140,13 @@ class SettingsPages : public InterfaceFixture {
   SettingsPanel* panel = nullptr;
 };
 
-TEST_F(SettingsPages, TabsShowOnePageAtATimeAndTheControlsTabWaitsForItsPage) {
+TEST_F(SettingsPages, TabsShowOnePageAtATime) {
   EXPECT_TRUE(PageShown("General"));
   for (const char* page : {"Video", "Audio", "General"}) {
     ui->OnButton(std::string(page) + "TabButton");
     for (const char* other : {"General", "Video", "Audio"}) EXPECT_EQ(PageShown(other), std::string(other) == page) << page;
     EXPECT_TRUE(Chosen((std::string("Tabs/") + page + "TabButton").c_str())) << page;
   }
-  if (!Window()->Find("ControlsPage"))
-    EXPECT_FALSE(Window()->Find("Tabs/ControlsTabButton")->gameObject()->activeSelf());
 }
 
 TEST_F(SettingsPages, SteppersChangeTheSettingWithinItsRangeAndSaveIt) {
