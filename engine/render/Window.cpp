@@ -58,6 +58,8 @@ bool Window::Open(const WindowConfig& c, std::string* error) {
   fullscreen_ = mode != WindowMode::Windowed;
   SetVSync(c.vsync);
   RefreshSize();
+  Debug::Log("[Window] Opened " + std::to_string(width_) + "x" + std::to_string(height_) +
+             (mode == WindowMode::FullScreen ? " full screen" : mode == WindowMode::Borderless ? " borderless" : " windowed"));
   return true;
 }
 

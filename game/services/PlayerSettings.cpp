@@ -29,14 +29,12 @@ std::string Num(float v) {
   return buf;
 }
 
-// A saved number, clamped into its range with a note when it was outside.
-std::optional<float> SavedInRange(const char* key, float lo, float hi) {
-  if (!SettingsStore::HasKey(key)) return std::nullopt;
-  const float v = SettingsStore::GetFloat(key, lo);
+// A number clamped into its range, with a note naming it when it was outside.
+float InRange(const char* name, float v, float lo, float hi) {
   const float c = ClampTo(v, lo, hi);
   if (c != v)
-    Debug::LogWarning(std::string("[PlayerSettings] ") + key + " " + SettingsStore::ValueText(key).value_or("?") +
-                      " is outside " + Num(lo) + ".." + Num(hi) + "; using " + Num(c));
+    Debug::LogWarning(std::string("[PlayerSettings] ") + name + " " + Num(v) + " is outside " + Num(lo) + ".." +
+                      Num(hi) + "; using " + Num(c));
   return c;
 }
 
@@ -114,9 +112,10 @@ void PlayerSettings::LoadWindow(const std::vector<Resolution>& modes) {
 }
 
 void PlayerSettings::Load() {
-  if (auto v = SavedInRange(kMouseSensitivityKey, kMinSensitivity, kMaxSensitivity)) GameData::mouseSensitivity = *v;
-  if (SettingsStore::HasKey(kInvertMouseKey)) GameData::invertMouse = SettingsStore::GetInt(kInvertMouseKey, 0) != 0;
-  if (auto v = SavedInRange(kFieldOfViewKey, kMinFieldOfView, kMaxFieldOfView)) fieldOfView = *v;
+  GameData::mouseSensitivity = InRange("MouseSensitivity", GameData::mouseSensitivity, kMinSensitivity, kMaxSensitivity);
+  if (SettingsStore::HasKey(kFieldOfViewKey))
+    fieldOfView = InRange(kFieldOfViewKey, SettingsStore::GetFloat(kFieldOfViewKey, kDataFieldOfView), kMinFieldOfView,
+                          kMaxFieldOfView);
   if (!windowRead) LoadWindow(engine::Screen::resolutions);
   if (SettingsStore::HasKey(kLanguageKey)) {
     const std::string table = SettingsStore::GetString(kLanguageKey, "");
@@ -126,8 +125,6 @@ void PlayerSettings::Load() {
 }
 
 void PlayerSettings::Save() {
-  SettingsStore::SetFloat(kMouseSensitivityKey, GameData::mouseSensitivity);
-  SettingsStore::SetInt(kInvertMouseKey, GameData::invertMouse ? 1 : 0);
   SettingsStore::SetFloat(kFieldOfViewKey, fieldOfView);
   SettingsStore::SetInt(kVSyncKey, vSync ? 1 : 0);
   SettingsStore::SetString(kWindowModeKey, WindowModeName(windowMode));

@@ -1,7 +1,8 @@
 #pragma once
-// The player's own settings beyond sound and quality: mouse, field of view, window, v-sync and
-// language. Kept in the preferences; a value out of range is clamped, and one this machine
-// cannot honour (a size the display lost, a table that is gone) falls back with a warning.
+// The player's own settings beyond sound and quality: field of view, window, v-sync and language,
+// kept in the preferences (mouse speed and invert travel with the saved globals). A value out of
+// range is clamped, and one this machine cannot honour (a size the display lost, a table that is
+// gone) falls back with a warning.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,8 +13,6 @@
 namespace gorsan {
 
 struct PlayerSettings {
-  static constexpr const char* kMouseSensitivityKey = "Input.MouseSensitivity";
-  static constexpr const char* kInvertMouseKey = "Input.InvertMouse";
   static constexpr const char* kFieldOfViewKey = "Graphics.FieldOfView";
   static constexpr const char* kVSyncKey = "Graphics.VSync";
   static constexpr const char* kWindowModeKey = "Window.Mode";
@@ -49,7 +48,7 @@ struct PlayerSettings {
 
   // The window's choices only, before the window opens; `modes` are the display's sizes.
   static void LoadWindow(const std::vector<engine::Resolution>& modes);
-  // Everything, into the globals and the statics above.
+  // Everything, into the statics above; the mouse speed the saved globals brought is clamped.
   static void Load();
   // Writes every key (the caller saves the store).
   static void Save();

@@ -51,32 +51,27 @@ TEST(PlayerSettingsRules, PlayCamerasFollowTheFieldOfViewAndHandFramedShotsKeepT
   PlayerSettings::Reset();
 }
 
-class PlayerPreferences : public InterfaceFixture {
- protected:
-  void Store(const char* key, float v) { SettingsStore::SetFloat(key, v); }
-};
+class PlayerPreferences : public InterfaceFixture {};
 
+// The mouse speed comes with the saved globals, the field of view from the preferences: either
+// way a value a hand-edited file put out of range is clamped, and the log says which.
 TEST_F(PlayerPreferences, OutOfRangeValuesAreClampedWithAWarning) {
   struct Case {
-    const char* key;
+    bool fieldOfView;
     float stored, expected;
     bool warned;
   } cases[] = {
-      {PlayerSettings::kMouseSensitivityKey, 1.3f, 1.3f, false},
-      {PlayerSettings::kMouseSensitivityKey, 40.0f, 5.0f, true},
-      {PlayerSettings::kMouseSensitivityKey, -2.0f, 0.1f, true},
-      {PlayerSettings::kFieldOfViewKey, 75.0f, 75.0f, false},
-      {PlayerSettings::kFieldOfViewKey, 10.0f, 50.0f, true},
-      {PlayerSettings::kFieldOfViewKey, 179.0f, 100.0f, true},
+      {false, 1.3f, 1.3f, false}, {false, 40.0f, 5.0f, true}, {false, -2.0f, 0.1f, true},
+      {true, 75.0f, 75.0f, false}, {true, 10.0f, 50.0f, true}, {true, 179.0f, 100.0f, true},
   };
   for (const Case& c : cases) {
     log.Clear();
-    Store(c.key, c.stored);
+    if (c.fieldOfView) SettingsStore::SetFloat(PlayerSettings::kFieldOfViewKey, c.stored);
+    else GameData::mouseSensitivity = c.stored;
     PlayerSettings::Load();
-    const bool sensitivity = std::string(c.key) == PlayerSettings::kMouseSensitivityKey;
-    EXPECT_FLOAT_EQ(sensitivity ? GameData::mouseSensitivity : PlayerSettings::fieldOfView, c.expected)
-        << c.key << " " << c.stored;
-    EXPECT_EQ(Logged(std::string("[PlayerSettings] ") + c.key), c.warned) << c.key << " " << c.stored;
+    EXPECT_FLOAT_EQ(c.fieldOfView ? PlayerSettings::fieldOfView : GameData::mouseSensitivity, c.expected) << c.stored;
+    const std::string name = c.fieldOfView ? PlayerSettings::kFieldOfViewKey : "MouseSensitivity";
+    EXPECT_EQ(Logged("[PlayerSettings] " + name), c.warned) << name << " " << c.stored;
   }
 }
 
@@ -156,7 +151,7 @@ TEST_F(SettingsPages, SteppersChangeTheSettingWithinItsRangeAndSaveIt) {
   ui->OnButton("MouseSensitivityUpButton");
   EXPECT_FLOAT_EQ(GameData::mouseSensitivity, 1.1f);
   EXPECT_EQ(Value("General", "MouseSensitivity"), "1.1");
-  EXPECT_FLOAT_EQ(SettingsStore::GetFloat(PlayerSettings::kMouseSensitivityKey, -1), 1.1f);
+  EXPECT_NE(SettingsStore::GetString("Preferences").find("MouseSensitivity 1.1"), std::string::npos);
   GameData::mouseSensitivity = PlayerSettings::kMaxSensitivity;
   ui->OnButton("MouseSensitivityUpButton");
   EXPECT_FLOAT_EQ(GameData::mouseSensitivity, PlayerSettings::kMaxSensitivity);
@@ -169,7 +164,8 @@ TEST_F(SettingsPages, SteppersChangeTheSettingWithinItsRangeAndSaveIt) {
 
   ui->OnButton("InvertMouseOnButton");
   EXPECT_TRUE(GameData::invertMouse);
-  EXPECT_EQ(SettingsStore::GetInt(PlayerSettings::kInvertMouseKey, -1), 1);
+  EXPECT_NE(SettingsStore::GetString("Preferences").find("InvertMouse true"), std::string::npos);
+  EXPECT_EQ(SettingsStore::GetFloat(PlayerSettings::kFieldOfViewKey, -1), 50.0f);
 }
 
 TEST_F(SettingsPages, ResolutionAndWindowModeWalkTheDisplaysSizesAndAreSaved) {
@@ -232,8 +228,9 @@ TEST_F(SettingsPages, TheOptionIconsFollowTheSettings) {
   EXPECT_EQ(icon("AudioToggleButton"), "Options/SoundOff");
   EXPECT_EQ(icon("FullscreenToggleButton"), "Options/Windowed");
   EXPECT_EQ(icon("EffectsQualityToggleButton"), "Options/QualityHigh");
-  EXPECT_EQ(SettingsStore::GetInt("Audio.Music", -1), 0) << "the row's presses are saved too";
-  EXPECT_EQ(SettingsStore::GetString("Graphics.Quality"), "Fantastic");
+  const std::string saved = SettingsStore::GetString("Preferences");
+  for (const char* line : {"Music false", "Quality Fantastic"})
+    EXPECT_NE(saved.find(line), std::string::npos) << "the row's presses are saved too: " << line << " in " << saved;
   Data::quality = "Ultra";
   Step(1);
   EXPECT_EQ(icon("EffectsQualityToggleButton"), "Options/QualityHigh") << "an unknown quality leaves the icon";

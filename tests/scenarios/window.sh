@@ -54,4 +54,15 @@ in_order "$work/run.log" "[MissionManager] StartMission()" "[Window] Pointer cap
 # The major events reach the console; the whole log does not.
 grep -q -F "[GameApp] Mission 1 started" "$work/stderr" || fail "no mission line on the console: $(head -5 "$work/stderr")"
 ! grep -q -F "[UserData] Loaded" "$work/stderr" || fail "the save text reached the console"
+
+# The window opens as the player left it: the saved mode and v-sync, before the first frame; a
+# size this display does not offer (the virtual one has only 1280x720) falls back and says so.
+mkdir -p "$work/prefs"
+printf '{"Window.Mode": "Borderless", "Window.Width": 800, "Window.Height": 450, "Graphics.VSync": 0}\n' \
+  > "$work/prefs/preferences.json"
+DISPLAY=":$(cat "$work/display")" SDL_VIDEODRIVER=x11 ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" \
+  "$gorsan" --fixed-dt 0.02 --seed 1 --frames 5 --log "$work/run2.log" --save-dir "$work/save2" \
+  --config-dir "$work/prefs" > "$work/stdout2" 2> "$work/stderr2" || fail "exit code $?: $(tail -n 5 "$work/stderr2")"
+in_order "$work/run2.log" "[PlayerSettings] The display has no 800x450 any more; using 1280x720" \
+  "[GameApp] Window Borderless 1280x720" "[Window] Opened 1280x720 borderless" "[StartUpCode] Awake() called."
 echo "ok (window)"

@@ -34,7 +34,7 @@ class Map : public engine::Behaviour {
   bool overview = false;
   float overviewSize = 272.0f;
   engine::Vector3 overviewCentre{0.0f, 0.0f, 0.0f};
-  float overviewIconZoom = 2.5f;
+  float overviewIconZoom = 2.0f;
   float iconZoom() const { return overview ? overviewIconZoom : 1.0f; }
 
   void Awake() override;
