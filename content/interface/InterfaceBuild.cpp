@@ -145,7 +145,7 @@ GameObject* BuildPause(GameObject* root) {
   Plate(panel, "Window", {0.5f, 0.5f}, {0, -30}, {520, 560});
   Title(panel, T("PausedText"), 180, 72);
   MenuButton(panel, "PauseResumeButton", "ResumeText", "Icons/Play", {0, 90});
-  MenuButton(panel, "MapButton", "MapText", "Icons/Circle", {0, 8});
+  MenuButton(panel, "MapButton", "MapText", "Icons/Map", {0, 8});
   MenuButton(panel, "RetryButton", "RetryText", "Icons/Back", {0, -74});
   MenuButton(panel, "HelpButton", "HelpText", "Icons/Settings", {0, -156});
   MenuButton(panel, "PauseQuitButton", "QuitText", "Icons/Close", {0, -238});
@@ -168,11 +168,11 @@ GameObject* BuildHelp(GameObject* root) {
   Plate(panel, "Window", {0.5f, 0.5f}, {0, 0}, {820, 560});
   Title(panel, T("HelpText"), 220, 64);
   const char* lines[] = {"HelpMoveText", "HelpLookText", "HelpFireText", "HelpJumpText",
-                         "HelpUseText", "HelpBulletTimeText", "HelpPauseText"};
-  float y = 140;
+                         "HelpUseText", "HelpBulletTimeText", "HelpPauseText", "HelpMapText"};
+  float y = 158;
   for (const char* key : lines) {
     Words(Node(panel, key, {0.5f, 0.5f}, {0, y}, {740, 40}), T(key), 26, Color::White(), TextAnchor::MiddleLeft, false);
-    y -= 46;
+    y -= 44;
   }
   MenuButton(panel, "HelpBackButton", "BackText", "Icons/Back", {0, -220});
   return panel;

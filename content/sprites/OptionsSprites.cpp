@@ -64,6 +64,9 @@ const std::vector<std::pair<std::string, std::vector<ShapeStroke>>>& Recipes() {
         {"Options/Fullscreen", Corners(true)}, {"Options/Windowed", Corners(false)},
         {"Options/QualityLow", Bars(1)},   {"Options/QualityMedium", Bars(2)},
         {"Options/QualityHigh", Bars(3)},  {"Options/Help", {Glyph("?")}},
+        // A folded street map, for the pause menu's map button.
+        {"Icons/Map", {Shape(K::Bar, {0.27f, 0.5f}, {0.22f, 0.62f}, 8), Shape(K::Bar, {0.5f, 0.5f}, {0.22f, 0.62f}, -8),
+                       Shape(K::Bar, {0.73f, 0.5f}, {0.22f, 0.62f}, 8)}},
     };
   }();
   return recipes;

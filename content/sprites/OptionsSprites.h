@@ -1,6 +1,6 @@
 #pragma once
-// The option row's icons ("Options/SoundOn", "Options/Fullscreen", "Options/QualityHigh", ...),
-// drawn from shapes on first use.
+// The option row's icons ("Options/SoundOn", "Options/Fullscreen", "Options/QualityHigh", ...)
+// and the map button's "Icons/Map", drawn from shapes on first use.
 namespace content {
 
 void RegisterOptionsSprites();
