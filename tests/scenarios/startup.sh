@@ -24,11 +24,22 @@ source "$(dirname "$0")/../support/in-order.sh"
 
 case $case_name in
 order)
+  # The shipped data has no loading screen: the level and its menu follow start-up at once.
   run "$work/run.log" "$work/save" --seconds 10 || fail "exit code $?"
   in_order "$work/run.log" "[StartUpCode] Awake() called." "[StartUpCode] Initialize() called." \
     "[Scripts] Initialize()" "[LoaderScript] Awake called" "[LoaderScript] Start called" \
-    "[LoaderScript] LoadLevelSequence started" "[LoaderScript] WaitForLevelStreamed...." \
-    "[LoaderScript] LoadLevel..." "[LevelScript] Awake()"
+    "[LevelScript] Awake()" "[MenuPanel] Menu interactive at frame"
+  ! grep -q -F "[LoaderScript] LoadLevelSequence started" "$work/run.log" || fail "the loading screen ran"
+  ;;
+preloader)
+  # With the loading screen turned on, its bar runs before the level (4 s of fades).
+  mkdir -p "$work/data"
+  cp -r "$data"/. "$work/data/"
+  sed -i 's/^Preloader false$/Preloader true/' "$work/data/Globals.txt"
+  grep -q '^Preloader true$' "$work/data/Globals.txt" || fail "could not turn the loading screen on"
+  run "$work/run.log" "$work/save" --seconds 10 --data-dir "$work/data" || fail "exit code $?"
+  in_order "$work/run.log" "[LoaderScript] Start called" "[LoaderScript] LoadLevelSequence started" \
+    "[LoaderScript] WaitForLevelStreamed...." "[LoaderScript] LoadLevel..." "[LevelScript] Awake()"
   ;;
 scene-game | scene-loading)
   scene=Game
