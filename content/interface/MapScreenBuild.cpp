@@ -42,7 +42,7 @@ GameObject* BuildMapScreen(GameObject* root, Map* map) {
     y -= 56;
   }
 
-  Words(Node(panel, "Hint", {1, 0}, {-150, 130}, {280, 40}), T("MapCloseText"), 18, {0.85f, 0.88f, 0.95f, 1},
+  Words(Node(panel, "Hint", {1, 0}, {-190, 130}, {360, 40}), T("MapCloseText"), 17, {0.85f, 0.88f, 0.95f, 1},
         TextAnchor::MiddleCenter, false);
   MenuButton(panel, "MapBackButton", "BackText", "Icons/Back", {0, 0}, {240, 70});
   if (auto* back = panel->transform()->Find("MapBackButton"))

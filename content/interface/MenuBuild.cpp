@@ -77,7 +77,8 @@ GameObject* BuildMenu(GameObject* root) {
   menu->brandingBadge = Node(panel, "BrandingBadge", {0, 0}, {150, 60}, {84, 84});
   menu->brandingBadge->AddComponent<Image>()->raycastTarget = false;
 
-  menu->smallPrint = Node(panel, "SmallPrint", {0.5f, 0}, {0, 22}, {900, 28});
+  // Left of centre, clear of the options row in the bottom-right corner.
+  menu->smallPrint = Node(panel, "SmallPrint", {0.5f, 0}, {-160, 22}, {900, 28});
   Words(menu->smallPrint.get(), T("SmallPrintText"), 18, {0.8f, 0.82f, 0.9f, 1}, TextAnchor::MiddleCenter, false);
 
   // The house advert, shown from the second visit on.

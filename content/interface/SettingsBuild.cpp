@@ -1,6 +1,6 @@
 // The settings screen: a row of tabs over three pages (general, video, audio), one
-// setting a row, and the back button. A chosen button keeps an orange plate; a stepper walks
-// its values with the arrows beside it.
+// setting a row, and the back button. A chosen button keeps a green plate (orange is the focus
+// everywhere else); a stepper walks its values with the arrows beside it.
 #include <string>
 #include <utility>
 
@@ -19,6 +19,8 @@ namespace content::interface {
 
 namespace {
 
+const Color kChosenGreen{0.16f, 0.6f, 0.3f, 1.0f};
+
 // A choice button: its plate tints with focus; the "Selected" child marks the current choice.
 GameObject* Choice(GameObject* group, const std::string& name, const std::string& label, float x, float width) {
   GameObject* go = Node(group, name, {0.5f, 0.5f}, {x, 0}, {width, 50});
@@ -28,9 +30,9 @@ GameObject* Choice(GameObject* group, const std::string& name, const std::string
   b->targetGraphic = img;
   b->colors.normalColor = kButtonBlue;
   b->colors.highlightedColor = {0.3f, 0.6f, 1.0f, 1};
-  b->colors.selectedColor = {0.72f, 0.9f, 1.0f, 1};  // focus: pale, so it reads next to the orange choice
+  b->colors.selectedColor = kButtonOrange;  // the focus, as on every other screen
   b->colors.disabledColor = kButtonBlue;
-  Picture(Stretch(go, "Selected"), kButtonOrange, "Icons/Panel");
+  Picture(Stretch(go, "Selected"), kChosenGreen, "Icons/Panel");
   Words(Stretch(go, "Label"), label, 24);
   return go;
 }

@@ -26,7 +26,7 @@ class SettingsPanel : public PanelButtonReceiver {
   Object cameraMode;
   Object aButton;
   engine::Color normalColor{1, 1, 1, 1};
-  engine::Color greyColor{0.55f, 0.55f, 0.6f, 1};
+  engine::Color greyColor{0.85f, 0.88f, 0.86f, 1};  // light: it sits on the chosen plate
 
   void OnEnable() override;
   void OnButton(engine::GameObject* go);
