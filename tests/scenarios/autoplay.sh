@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# One mission won by the autoplay bot, headless: autoplay.sh GORSAN MISSION
+# One mission won by the autoplay bot, headless: autoplay.sh GORSAN MISSION [SEED]
 # The log must hold set-up, start, kills, completion and the save in that order, the saved
 # progress must mark the mission completed, and the run must end by itself with the mission.
 set -u
-gorsan=$1 mission=$2
+gorsan=$1 mission=$2 seed=${3:-1}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 log=$work/m$mission.log
@@ -11,7 +11,7 @@ fail() { echo "FAIL: mission $mission: $*"; [ -f "$log" ] && grep -v "Weapon in 
 
 start=$(date +%s)
 # --seconds bounds a run that never ends (300 s of play is more than any of these missions).
-timeout 600 "$gorsan" --headless --mission "$mission" --autoplay --fixed-dt 0.02 --seed 1 --seconds 300 \
+timeout 600 "$gorsan" --headless --mission "$mission" --autoplay --fixed-dt 0.02 --seed "$seed" --seconds 300 \
   --log "$log" --save-dir "$work/save" > "$work/stdout" 2> "$work/stderr" \
   || fail "exit code $?: $(tail -n 5 "$work/stderr")"
 took=$(( $(date +%s) - start ))
