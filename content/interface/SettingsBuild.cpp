@@ -131,7 +131,8 @@ GameObject* BuildSettings(GameObject* root) {
   Choice(settings->sound, "SoundOffButton", T("OffText"), -140, 110);
   settings->soundVolume = VolumeRow(audio, "SoundVolume", -70);
 
-  MenuButton(window, "ControlsButton", "ControlsText", "Icons/Settings", {-200, -260}, {360, 70});
+  settings->controlsButton =
+      MenuButton(window, "ControlsButton", "ControlsText", "Icons/Settings", {-200, -260}, {360, 70})->gameObject();
   settings->settingsBackButton =
       MenuButton(window, "SettingsBackButton", "BackText", "Icons/Back", {200, -260}, {360, 70})->gameObject();
   return panel;

@@ -173,7 +173,15 @@ void SettingsPanel::LinkRows() {
   }
   release(backButton);
   if (!open || ownPage || !backButton) return;
-  rows.push_back({backButton});
+  // The bottom row: Controls (when there is one) and Back.
+  std::vector<Button*> bottom{backButton};
+  if (GameObject* controls = controlsButton; controls && controls->activeSelf())
+    if (auto* b = controls->GetComponent<Button>()) {
+      release(b);
+      bottom.insert(bottom.begin(), b);
+    }
+  std::sort(bottom.begin(), bottom.end(), [&](Button* a, Button* c) { return x(a) < x(c); });
+  rows.push_back(std::move(bottom));
   auto nearest = [&](const std::vector<Button*>& row, float at) {
     Button* best = nullptr;
     for (Button* b : row)

@@ -17,6 +17,7 @@ class SettingsPanel : public PanelButtonReceiver {
  public:
   using Object = engine::Ref<engine::GameObject>;
   Object audioSettings, settingsBackButton, settingsWindow;
+  Object controlsButton;  // beside Back: opens the controls screen
   Object music, musicVolume, sound, soundVolume;  // button groups
   Object windowMode, quality;                     // button groups
   Object invertMouse, vSync;                      // button groups
