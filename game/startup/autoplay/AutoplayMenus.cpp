@@ -21,12 +21,12 @@ using namespace engine;
 
 namespace {
 
-// What helps the bot fight, best first: the Magnum hits harder than the pistol, ammunition and
-// grenades that never run out keep it shooting, drinks on the map heal. Not the rifle or the
-// shotgun in hand from the start: with them the bot lost missions it wins with the Magnum (11,
-// 14, 16, 21 in a whole game); not the rocket launcher, which blows it up at close range; not
-// invulnerability, which would hide what it cannot win.
-constexpr const char* kWantedItems[] = {"ShopItem12", "ShopItem2", "ShopItem3", "ShopItem11"};
+// What helps the bot fight, best first: ammunition and grenades that never run out keep it
+// shooting, drinks on the map heal. No weapon that replaces the pistol in hand from the start
+// (the Magnum, the rifle, the shotgun): with each of them the bot lost missions in a whole game
+// that it wins with the pistol (11, 14, 16, 21). Not the rocket launcher, which blows it up at
+// close range; not invulnerability, which would hide what it cannot win.
+constexpr const char* kWantedItems[] = {"ShopItem2", "ShopItem3", "ShopItem11"};
 
 bool Visible(const InterfaceScript::Panel& panel) { return panel && panel->activeInHierarchy(); }
 
