@@ -134,7 +134,10 @@ void Vehicle::Update() {
   }
   if (Data::pause || !vehicleActive) return;
   if (vehicleData.health > 0.0f) UpdateSpecific();
-  if (transform()->position().y <= RelocateHeight && vehicleInUseData.inUse) Relocate();
+  // Fallen through the ground: the hero's back where it was placed, and so is an enemy's (pushed
+  // down out of a wall), or a mission that counts it could never be won.
+  const bool enemy = controller && controller->type == "AI" && !vehicleData.destroyed;
+  if (transform()->position().y <= RelocateHeight && (vehicleInUseData.inUse || enemy)) Relocate();
 }
 
 void Vehicle::Relocate() {
@@ -145,7 +148,7 @@ void Vehicle::Relocate() {
     body->set_angularVelocity(Vec3::zero);
   }
   Debug::Log("[Vehicle] Relocate() " + gameObject()->name);
-  if (VehicleLinks::fade) VehicleLinks::fade("FadeWhiteFlash");
+  if (vehicleInUseData.inUse && VehicleLinks::fade) VehicleLinks::fade("FadeWhiteFlash");
 }
 
 void Vehicle::AddDamageEffect() {

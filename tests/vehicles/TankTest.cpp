@@ -358,5 +358,31 @@ TEST_F(TankRangeScene, LeavingItHandsTheLinksBackToTheGame) {
   }
 }
 
+TEST_F(TankTest, AnEnemyFallenThroughTheGroundIsBackWhereItWasPlacedAndAWreckIsLeftToFall) {
+  // An enemy's tank under the city could never be shot, and a mission counting it never won;
+  // one parked and empty is left where it fell.
+  struct FallCase {
+    VEHICLE_CONTROLLER controller;
+    bool wreck;
+    bool back;
+  };
+  const Vector3 placed{10.0f, 0.0f, 10.0f};
+  for (const FallCase& c : {FallCase{VEHICLE_CONTROLLER::AI, false, true}, FallCase{VEHICLE_CONTROLLER::Empty, false, false},
+                            FallCase{VEHICLE_CONTROLLER::AI, true, false}}) {
+    SCOPED_TRACE(int(c.controller) * 10 + int(c.wreck));
+    Tank* tank = Add<Tank>("Tank", c.controller, placed);
+    ASSERT_NE(tank, nullptr);
+    tank->vehicleData.destroyed = c.wreck;
+    tank->transform()->set_position({10.0f, Vehicle::RelocateHeight - 5.0f, 10.0f});
+    tank->Update();
+    EXPECT_EQ(tank->transform()->position().y > Vehicle::RelocateHeight, c.back);
+    if (c.back) {
+      EXPECT_LT(Vec3::Distance(tank->transform()->position(), placed), 0.01f);
+    }
+    engine::Destroy(tank->gameObject());
+    Step(1);
+  }
+}
+
 }  // namespace
 }  // namespace vehicles_test
