@@ -243,12 +243,18 @@ std::vector<MissionGroup> Build() {
                {}, {}, {}, {-48.0f, kPavement, 48.0f}});
   // 27: the air bases: helicopters and tanks.
   g.push_back({27,
-               {{"HindPatrol", {120.0f, 45.0f, -250.0f}, 0.0f}, {"SoldierStream", {120.0f, kRoad, -200.0f}, 0.0f}},
+               {{"HindPatrol", {120.0f, 45.0f, -250.0f}, 0.0f},
+                {"SoldierStream", {120.0f, kRoad, -200.0f}, 0.0f},
+                // A pistol against five gunships loses: a launcher by the tanks at the start,
+                // health inside the gate.
+                {"RocketCrate", {120.0f, kRoad, -150.0f}, 0.0f},
+                {"HealthSupply", {124.0f, kRoad, -205.0f}, 0.0f}},
                {{"Apache", {110.0f, kRoad, -260.0f}, 0.0f},
                 {"Hind", {150.0f, kRoad, -270.0f}, 0.0f},
                 {"Helicopter", {130.0f, kRoad, -240.0f}, 90.0f},
                 {"Tank", {170.0f, kRoad, -230.0f}, 270.0f},
-                {"Tank", {90.0f, kRoad, -280.0f}, 90.0f},
+                // On the open apron: at (90, -280) it stood inside the west hangar and sank.
+                {"Tank", {160.0f, kRoad, -292.0f}, 270.0f},
                 {"ArmyTruck", {100.0f, kRoad, -215.0f}, 0.0f}},
                {}, {}, {185.0f, kRoad, -300.0f},
                // On the helipad and the apron, for the hero to take up.
