@@ -74,7 +74,8 @@ AutoplayTarget AirTargetTactic::Choose(AutoplayBot& bot) {
   for (const Ref<GameObject>& ref : VehicleManager::vehicles) {
     GameObject* go = ref.get();
     Vehicle* v = go ? LiveAircraft(*go) : nullptr;
-    if (!v) continue;
+    // One parked for him is his to take, not to shoot.
+    if (!v || !v->controller || v->controller->type != "AI") continue;
     const float d = Vec3::Distance(AimPoint(*v), here);
     const bool counts = MissionManager::CountsForTarget(v->vehicleData.prefab) ||
                         MissionManager::missionData.target == v->ClassName();
@@ -110,6 +111,11 @@ bool AirTargetTactic::NeedsRoute(AutoplayBot& bot, GameObject& aTarget) const {
 void AirTargetTactic::Fight(AutoplayBot& bot, GameObject& aTarget) {
   Vehicle& v = *aTarget.GetComponent<Vehicle>();
   const Vector3 here = bot.HeroPosition();
+  // A tank's gun does not rise to an aircraft: he fights it on foot.
+  if (bot.Hero().vehicleData.isInVehicle) {
+    bot.GetOut();
+    return;
+  }
   if (!bot.Hero().vehicleData.isInVehicle)
     if (const GameObject* pickUp = NearestPickUp(here, PickUpReach)) {
       bot.GoTo(pickUp->transform()->position());

@@ -112,7 +112,8 @@ void AutoplayBot::Update() {
   const bool hurt = dying || (onFoot && self.health < 0.45f * self.maxHealth && targetDistance > 15.0f);
   BulletTime(onFoot && target != nullptr);
   // Nobody to fight: what lies around, then where the enemies come from.
-  if (!target || hurt) {
+  // What cannot wait (a bombing run at him) comes before fetching health.
+  if (!target || (hurt && !targetUrgent_)) {
     if (rethink) FindDestination(hurt ? HealthReach : 40.0f, dying);
     if (hasDestination_) {
       GoTo(RouteTo(destination_, rethink));
@@ -186,6 +187,7 @@ AutoplayTactic* AutoplayBot::ChooseTarget() {
     Debug::Log("[Autoplay] Engaging " + bestTactic->Label(*best.object) + " at " + std::to_string(int(d)) + " m");
   }
   target_ = best.object;
+  targetUrgent_ = best.object && best.priority < 0.0f;
   return bestTactic;
 }
 
@@ -434,7 +436,17 @@ void AutoplayBot::Steer(float aVertical, float aHorizontal) {
   SetAxis("Horizontal", aHorizontal, horizontal_);
 }
 
+void AutoplayBot::Jetpack(bool aOn) { SetButton("Jump", aOn, jump_); }
+
 void AutoplayBot::PressUse() { SetButton("Use", true, use_); }
+
+void AutoplayBot::GetOut() {
+  // He is out a frame or two after the press: another press meanwhile takes him back in.
+  if (Time::time - gotOutAt_ < 1.0f && gotOutAt_ >= 0.0f) return;
+  gotOutAt_ = Time::time;
+  Steer(0.0f, 0.0f);
+  PressUse();
+}
 
 void AutoplayBot::Stand() {
   SetAxis("Vertical", 0.0f, vertical_);

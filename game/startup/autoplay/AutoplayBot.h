@@ -83,8 +83,12 @@ class AutoplayBot : public engine::Behaviour {
   void Stand();
   // Drives the vehicle he sits in: the movement axes as they are, no aiming or side steps.
   void Steer(float aVertical, float aHorizontal);
+  // Holds the jetpack ("Jump") or lets go of it.
+  void Jetpack(bool aOn);
   // Presses "Use" for one frame: gets in the vehicle he stands by, or out of his own.
   void PressUse();
+  // Stops and gets out of the vehicle he sits in (one press, however often it is asked for).
+  void GetOut();
   // Takes the weapon before the one in hand (at most once a second, while the last switch lands).
   void PreviousWeapon();
   // How near he may stand to what he shoots at with the weapon in hand.
@@ -125,6 +129,8 @@ class AutoplayBot : public engine::Behaviour {
   Gorsan* hero_ = nullptr;
   engine::Ref<engine::GameObject> target_;
   AutoplayTactic* tactic_ = nullptr;
+  // The target was offered below priority 0: it cannot wait.
+  bool targetUrgent_ = false;
   engine::Vector3 destination_{0.0f};
   bool hasDestination_ = false;
   engine::Vector3 routePoint_{0.0f};
@@ -137,6 +143,7 @@ class AutoplayBot : public engine::Behaviour {
   float stuckTime_ = 0.0f;
   float jetpackTime_ = 0.0f;
   float grenadeCooldown_ = 0.0f;
+  float gotOutAt_ = -1.0f;
   float holdStill_ = 0.0f;
   float coverTime_ = 0.0f;
   bool grenadeHeld_ = false;

@@ -15,7 +15,8 @@ namespace gorsan {
 class AutoplayBot;
 
 // What a tactic offers: an object and how urgent it is (lower first; roughly metres, so a
-// tactic adds a penalty to what the mission does not count).
+// tactic adds a penalty to what the mission does not count). Below 0 it cannot wait, not even
+// for a medical kit.
 struct AutoplayTarget {
   engine::GameObject* object = nullptr;
   float priority = engine::Mathf::Infinity;

@@ -6,6 +6,7 @@
 #include "game/startup/autoplay/DestructibleTactic.h"
 #include "game/startup/autoplay/EnemyOnFootTactic.h"
 #include "game/startup/autoplay/GroundVehicleTactic.h"
+#include "game/startup/autoplay/LauncherTactic.h"
 #include "game/startup/autoplay/TrafficTactic.h"
 
 namespace gorsan {
@@ -19,6 +20,7 @@ std::vector<std::unique_ptr<AutoplayTactic>> MakeAutoplayTactics() {
   tactics.push_back(std::make_unique<BossTactic>());
   tactics.push_back(std::make_unique<AirStrikeTactic>());
   tactics.push_back(std::make_unique<TrafficTactic>());
+  tactics.push_back(std::make_unique<LauncherTactic>());
   return tactics;
 }
 

@@ -35,13 +35,20 @@ bool Hostile(const Vehicle& v) {
   return !v.vehicleData.destroyed && v.controller && v.controller->type == "AI" && !v.vehicleInUseData.inUse;
 }
 
+// Burning (the next hits blow it up with him inside) or on its side (it never rights itself).
+bool Wrecked(const Vehicle& v) {
+  if (Vec3::Dot(v.transform()->up(), Vec3::up) < 0.5f) return true;
+  return v.fullHealth > 0.0f && v.vehicleData.health < GroundVehicleTactic::LeaveBelow * v.fullHealth;
+}
+
 // The nearest parked tank nobody sits in.
 Vehicle* FreeTankNear(Vector3 aHere, float aReach) {
   Vehicle* best = nullptr;
   float bestDistance = aReach;
   for (const Ref<GameObject>& go : VehicleManager::vehicles) {
     Vehicle* v = VehicleOf(go.get());
-    if (!v || v->vehicleData.destroyed || v->vehicleInUseData.inUse || !dynamic_cast<TrackedVehicle*>(v)) continue;
+    if (!v || v->vehicleData.destroyed || v->vehicleInUseData.inUse || !dynamic_cast<TrackedVehicle*>(v) || Wrecked(*v))
+      continue;
     if (!v->controller || v->controller->type != "Empty") continue;
     const float d = Vec3::Distance(v->transform()->position(), aHere);
     if (d < bestDistance) {
@@ -127,6 +134,11 @@ void GroundVehicleTactic::Fight(AutoplayBot& bot, GameObject& aTarget) {
     return;
   }
   Vehicle* mine = VehicleOf(hero.vehicleData.vehicle.get());
+  if (mine && Wrecked(*mine)) {
+    Debug::Log("[Autoplay] The " + mine->vehicleData.prefab + " is done for: out");
+    bot.GetOut();
+    return;
+  }
   if (mine && dynamic_cast<TrackedVehicle*>(mine)) {
     InTank(bot, *mine, aTarget);
     return;

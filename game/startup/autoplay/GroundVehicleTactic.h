@@ -21,6 +21,8 @@ class GroundVehicleTactic final : public AutoplayTactic {
   static constexpr float WreckSafe = 11.0f;
   // Taken off a target's distance while he drives a tank.
   static constexpr float InTankBonus = 150.0f;
+  // Below this share of its health a tank is left (and not taken).
+  static constexpr float LeaveBelow = 0.25f;
 
   AutoplayTarget Choose(AutoplayBot& bot) override;
   bool StillThere(engine::GameObject& aTarget) const override;
