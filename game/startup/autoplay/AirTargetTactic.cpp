@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Layers.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Collider.h"
@@ -12,8 +13,10 @@
 #include "game/missions/MissionManager.h"
 #include "game/missions/PickUpManager.h"
 #include "game/startup/autoplay/AutoplayBot.h"
+#include "game/startup/autoplay/GroundVehicleTactic.h"
 #include "game/vehicles/Vehicle.h"
 #include "game/vehicles/VehicleManager.h"
+#include "game/vehicles/tanks/TrackedVehicle.h"
 
 namespace gorsan {
 
@@ -111,16 +114,17 @@ bool AirTargetTactic::NeedsRoute(AutoplayBot& bot, GameObject& aTarget) const {
 void AirTargetTactic::Fight(AutoplayBot& bot, GameObject& aTarget) {
   Vehicle& v = *aTarget.GetComponent<Vehicle>();
   const Vector3 here = bot.HeroPosition();
-  // A tank's gun does not rise to an aircraft: he fights it on foot.
   if (bot.Hero().vehicleData.isInVehicle) {
-    bot.GetOut();
+    GameObject* mine = bot.Hero().vehicleData.vehicle.get();
+    auto* tank = mine ? dynamic_cast<TrackedVehicle*>(mine->GetComponent<Vehicle>()) : nullptr;
+    if (tank) FromTank(bot, *tank, v);
+    else bot.GetOut();
     return;
   }
-  if (!bot.Hero().vehicleData.isInVehicle)
-    if (const GameObject* pickUp = NearestPickUp(here, PickUpReach)) {
-      bot.GoTo(pickUp->transform()->position());
-      return;
-    }
+  if (const GameObject* pickUp = NearestPickUp(here, PickUpReach)) {
+    bot.GoTo(pickUp->transform()->position());
+    return;
+  }
   // A shotgun's pellets scatter long before they reach the sky.
   if (bot.Hero().currentWeapon == WEAPONS::Remington && bot.Hero().amountOfWeapons >= 2) bot.PreviousWeapon();
   const Vector3 aimPoint = AimPoint(v);
@@ -136,6 +140,47 @@ void AirTargetTactic::Fight(AutoplayBot& bot, GameObject& aTarget) {
                      (aim.gameObject && aim.gameObject->transform()->IsChildOf(aTarget.transform()));
   const float cone = std::min(AutoplayBot::FireCone * 1.5f, std::max(1.5f, HalfWidthSeen(v, distance)));
   bot.Shoot(error <= cone && distance < Reach, clear);
+}
+
+void AirTargetTactic::FromTank(AutoplayBot& bot, Vehicle& aTank, Vehicle& aTarget) {
+  const float dt = Time::deltaTime;
+  const Transform* hull = aTank.transform();
+  const Vector3 aimPoint = AimPoint(aTarget);
+  const float error = bot.Aim(aimPoint);
+  Vector3 to = aimPoint - hull->position();
+  const float height = std::max(0.0f, to.y);
+  to.y = 0.0f;
+  const float ground = Vec3::Magnitude(to);
+  // The gun lifts about twenty degrees: an aircraft up high is shot from far enough out.
+  const float near = std::max(TankNear, TankSlope * height);
+  Vector3 forward = hull->forward();
+  forward.y = 0.0f;
+  const float turn = Vec3::SignedAngle(forward, to, Vec3::up);
+  float throttle = 0.0f;
+  float steer = std::clamp(turn / 25.0f, -1.0f, 1.0f);
+  // Turned to it first (on the spot), then in or out along the line; closer while a wall or
+  // a roof is in the way.
+  const bool clear = GroundVehicleTactic::GunReaches(bot, aTank, *aTarget.gameObject());
+  blockedFor_ = clear ? 0.0f : blockedFor_ + dt;
+  if (std::fabs(turn) < 40.0f) {
+    if (ground > near + TankBand || (blockedFor_ > 1.0f && ground > TankNear)) throttle = 1.0f;
+    else if (ground < near) throttle = -1.0f;
+  }
+  const float speed = aTank.rigidBody ? Vec3::Magnitude(aTank.rigidBody->velocity()) : 0.0f;
+  tankStuck_ = throttle != 0.0f && speed < 0.5f ? tankStuck_ + dt : 0.0f;
+  if (tankStuck_ > 1.5f) {
+    tankStuck_ = 0.0f;
+    tankEscape_ = 1.5f;
+    tankEscapeThrottle_ = -throttle;
+  }
+  if (tankEscape_ > 0.0f) {
+    tankEscape_ -= dt;
+    throttle = tankEscapeThrottle_;
+    steer = 1.0f;
+  }
+  bot.Steer(throttle, steer);
+  const float distance = Vec3::Distance(aimPoint, hull->position());
+  bot.Shoot(error <= 2.0f * AutoplayBot::FireCone && distance < Reach * 0.7f, clear);
 }
 
 }  // namespace gorsan

@@ -6,6 +6,8 @@
 
 namespace gorsan {
 
+class Vehicle;
+
 class AirTargetTactic : public AutoplayTactic {
  public:
   // Ground distance kept from a hovering aircraft: near enough to hit it, not right below it.
@@ -25,6 +27,19 @@ class AirTargetTactic : public AutoplayTactic {
   std::string Label(engine::GameObject& aTarget) const override;
   // In sight and in reach: shot from where he stands, never walked round the blocks to.
   bool NeedsRoute(AutoplayBot& bot, engine::GameObject& aTarget) const override;
+
+  // From a tank: ground distance at least TankNear and TankSlope times the aircraft's height
+  // (the gun lifts about twenty degrees), at most TankBand beyond that.
+  static constexpr float TankNear = 25.0f;
+  static constexpr float TankSlope = 3.0f;
+  static constexpr float TankBand = 25.0f;
+
+ private:
+  void FromTank(AutoplayBot& bot, Vehicle& aTank, Vehicle& aTarget);
+  float tankStuck_ = 0.0f;
+  float tankEscape_ = 0.0f;
+  float tankEscapeThrottle_ = 0.0f;
+  float blockedFor_ = 0.0f;
 };
 
 }  // namespace gorsan

@@ -7,6 +7,7 @@
 #include "game/characters/Boss.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterManager.h"
+#include "game/characters/Gorsan.h"
 #include "game/missions/MissionManager.h"
 #include "game/startup/autoplay/AutoplayBot.h"
 
@@ -28,6 +29,9 @@ AutoplayTarget EnemyOnFootTactic::Choose(AutoplayBot& bot) {
   GameObject* holder = CharacterManager::characterHolder.get();
   if (!holder) return best;
   const Vector3 here = bot.HeroPosition();
+  // A tank's gun does not reach a man close by, and its armour keeps him: in one, only the men
+  // the mission counts are worth his while.
+  const bool armoured = bot.Hero().vehicleData.isInVehicle;
   for (Transform* child : holder->transform()->children()) {
     GameObject* go = child->gameObject();
     if (!go->activeInHierarchy()) continue;
@@ -35,6 +39,7 @@ AutoplayTarget EnemyOnFootTactic::Choose(AutoplayBot& bot) {
     // A boss is the boss tactic's: asleep he is no target for a gun.
     if (!c || go->GetComponent<Boss>()) continue;
     const float d = Vec3::Distance(child->position(), here);
+    if (armoured && !MissionManager::CountsForTarget(c->type)) continue;
     // What the mission counts first, unless something else is close enough to hurt.
     float priority = MissionManager::CountsForTarget(c->type) || d < Threat ? d : d + 200.0f;
     // The one it fights already, unless another is clearly nearer: no dithering between two.

@@ -41,18 +41,20 @@ bool Wrecked(const Vehicle& v) {
   return v.fullHealth > 0.0f && v.vehicleData.health < GroundVehicleTactic::LeaveBelow * v.fullHealth;
 }
 
-// The nearest parked tank nobody sits in.
+// The parked tank nobody sits in that will last longest, counting the walk to it: the heavy
+// one outlasts the gunships where the light one burns out.
 Vehicle* FreeTankNear(Vector3 aHere, float aReach) {
   Vehicle* best = nullptr;
-  float bestDistance = aReach;
+  float bestScore = -Mathf::Infinity;
   for (const Ref<GameObject>& go : VehicleManager::vehicles) {
     Vehicle* v = VehicleOf(go.get());
     if (!v || v->vehicleData.destroyed || v->vehicleInUseData.inUse || !dynamic_cast<TrackedVehicle*>(v) || Wrecked(*v))
       continue;
     if (!v->controller || v->controller->type != "Empty") continue;
     const float d = Vec3::Distance(v->transform()->position(), aHere);
-    if (d < bestDistance) {
-      bestDistance = d;
+    const float score = v->vehicleData.health - 2.0f * d;
+    if (d < aReach && score > bestScore) {
+      bestScore = score;
       best = v;
     }
   }
@@ -109,6 +111,10 @@ AutoplayTarget GroundVehicleTactic::Choose(AutoplayBot& bot) {
     if (priority < best.priority) best = {go.get(), priority};
   }
   return best;
+}
+
+bool GroundVehicleTactic::GunReaches(AutoplayBot& bot, Vehicle& aOwn, GameObject& aTarget) {
+  return LineOfFire(bot.Hero().cameraObject.get(), aOwn, aTarget);
 }
 
 bool GroundVehicleTactic::StillThere(GameObject& aTarget) const {

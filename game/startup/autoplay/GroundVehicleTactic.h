@@ -24,6 +24,9 @@ class GroundVehicleTactic final : public AutoplayTactic {
   // Below this share of its health a tank is left (and not taken).
   static constexpr float LeaveBelow = 0.25f;
 
+  // Whether the gun of the tank he drives reaches aTarget: nothing in between but the two.
+  static bool GunReaches(AutoplayBot& bot, Vehicle& aOwn, engine::GameObject& aTarget);
+
   AutoplayTarget Choose(AutoplayBot& bot) override;
   bool StillThere(engine::GameObject& aTarget) const override;
   void Fight(AutoplayBot& bot, engine::GameObject& aTarget) override;
