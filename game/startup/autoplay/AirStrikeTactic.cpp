@@ -57,6 +57,8 @@ AutoplayTarget AirStrikeTactic::Choose(AutoplayBot& bot) {
       side_ = 0.0f;
       bestOff_ = 0.0f;
       tries_ = 0;
+      holds_ = 0;
+      trapped_ = false;
       stuckSince_ = Time::time;
     }
     jet_ = go;
@@ -67,7 +69,7 @@ AutoplayTarget AirStrikeTactic::Choose(AutoplayBot& bot) {
   // Once on his way off the track he goes a few steps beyond the edge of the blasts, or he
   // would step back and forth across it between the run and the fight.
   const float safe = SafeOffTrack + (bot.IsCurrentTarget(jet_.get()) ? Margin : 0.0f);
-  if (!jet_ || Time::time > dangerUntil_ || std::fabs(OffTrack(here)) >= safe) return {};
+  if (!jet_ || trapped_ || Time::time > dangerUntil_ || std::fabs(OffTrack(here)) >= safe) return {};
   return {jet_.get(), Urgent};
 }
 
@@ -112,6 +114,8 @@ void AirStrikeTactic::Fight(AutoplayBot& bot, GameObject& aTarget) {
     stuckSince_ = Time::time;
     // Up on the jetpack: over the sandbags or the fence that holds him.
     jumpUntil_ = Time::time + JumpFor;
+    // Held up every way he tried (a corner of the fence): he fights from where he is.
+    if (++holds_ >= GiveUpAfter) trapped_ = true;
     if (++tries_ % 3 == 0) {
       if (std::fabs(off) < NearTrack) {
         side_ = -side_;

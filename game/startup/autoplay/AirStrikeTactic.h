@@ -19,6 +19,8 @@ class AirStrikeTactic : public AutoplayTactic {
   static constexpr float NearTrack = 6.0f;
   // How long he holds the jetpack when held up (seconds).
   static constexpr float JumpFor = 0.8f;
+  // Held up this often in one run, he stops running from it.
+  static constexpr int GiveUpAfter = 6;
   // A run at a point this far from him is not at him.
   static constexpr float RunReach = 60.0f;
   // A bomb dropped from the jet's height lands this long after the run ends (seconds).
@@ -54,6 +56,8 @@ class AirStrikeTactic : public AutoplayTactic {
   int tries_ = 0;
   float lastFight_ = -1.0f;
   float jumpUntil_ = -1.0f;
+  int holds_ = 0;
+  bool trapped_ = false;
 };
 
 }  // namespace gorsan
