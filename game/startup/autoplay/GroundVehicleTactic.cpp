@@ -61,6 +61,17 @@ Vehicle* FreeTankNear(Vector3 aHere, float aReach) {
   return best;
 }
 
+// Whether the mission still counts armour (a tank, an emplacement) that is out to fight him.
+bool ArmourToFight() {
+  for (const Ref<GameObject>& go : VehicleManager::vehicles) {
+    const Vehicle* v = VehicleOf(go.get());
+    if (v && Hostile(*v) && OnTheGround(*v) && v->vehicleData.type != VEHICLE_TYPES::Car &&
+        MissionManager::CountsForTarget(v->vehicleData.prefab))
+      return true;
+  }
+  return false;
+}
+
 // The next corner on the way along the streets: down the street he is on to the crossing of
 // the target's street, then along that; straight on off the grid (the base lies beyond it).
 Vector3 NextWaypoint(Vector3 aFrom, Vector3 aTo) {
@@ -156,9 +167,10 @@ void GroundVehicleTactic::Fight(AutoplayBot& bot, GameObject& aTarget) {
 void GroundVehicleTactic::OnFoot(AutoplayBot& bot, GameObject& aTarget) {
   Gorsan& hero = bot.Hero();
   const Vector3 here = bot.HeroPosition();
-  // A soft truck or van goes down to his own gun; a tank is worth fetching only against armour.
+  // A soft truck or van goes down to his own gun; a tank is worth fetching only against armour
+  // (this one, or armour still to come in the mission: then he takes it at once).
   const Vehicle* target = VehicleOf(&aTarget);
-  const bool armour = target && target->vehicleData.type != VEHICLE_TYPES::Car;
+  const bool armour = (target && target->vehicleData.type != VEHICLE_TYPES::Car) || ArmourToFight();
   if (Vehicle* tank = armour ? FreeTankNear(here, TankReach) : nullptr) {
     if (hero.vehicleData.canEnterVehicle && hero.vehicleData.vehicle.get() == tank->gameObject()) {
       Debug::Log("[Autoplay] Taking the " + tank->vehicleData.prefab);
