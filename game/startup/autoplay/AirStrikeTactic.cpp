@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "game/characters/Gorsan.h"
+#include "game/data/GameLayers.h"
 #include "game/startup/autoplay/AutoplayBot.h"
 #include "game/vehicles/Vehicle.h"
 #include "game/vehicles/VehicleManager.h"
@@ -32,7 +33,7 @@ Vector3 Flat(Vector3 v) {
 
 // How far he can run along aDirection before a wall, up to aNeed.
 float RoomAlong(Vector3 aFrom, Vector3 aDirection, float aNeed) {
-  constexpr int kWalls = Layers::Bit(Layers::Default) | Layers::Bit(Layers::Buildings);
+  constexpr int kWalls = Layers::Bit(Layers::Default) | Layers::Bit(GameLayers::Buildings);
   RaycastHit hit;
   if (!Physics::Raycast(aFrom + Vector3(0.0f, 1.0f, 0.0f), aDirection, hit, aNeed, kWalls, QueryTriggerInteraction::Ignore))
     return aNeed;

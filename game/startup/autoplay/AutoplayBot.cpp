@@ -400,9 +400,15 @@ bool AutoplayBot::ThrowGrenade(Vector3 anAt, float aDistance, float anError) {
   // Nothing in the way (a lamp post or a tree would catch it close by, and cars burst).
   const Vector3 from = HeroPosition() + Vector3(0.0f, 1.5f, 0.0f);
   const Vector3 to = anAt + Vector3(0.0f, 1.0f, 0.0f);
+  constexpr int kBlockers = GameLayers::ProjectileMask & ~Layers::Bit(GameLayers::Enemies) & ~Layers::Bit(GameLayers::Gorsan);
   RaycastHit blocker;
-  if (Physics::Raycast(from, Vec3::Normalized(to - from), blocker, Vec3::Distance(from, to) - 1.0f,
-                       GameLayers::ProjectileMask & ~Layers::Bit(GameLayers::Enemies) & ~Layers::Bit(GameLayers::Gorsan)))
+  if (Physics::Raycast(from, Vec3::Normalized(to - from), blocker, Vec3::Distance(from, to) - 1.0f, kBlockers))
+    return false;
+  // Nor a tree, a car or a wall within arm's reach: the throw leaves his hand where his body
+  // faces, a little off the aim, and what it meets there bursts it at his feet.
+  constexpr int kNearby =
+      Layers::Bit(GameLayers::Destructibles) | Layers::Bit(GameLayers::Buildings) | Layers::Bit(GameLayers::Vehicles);
+  if (Physics::CheckSphere(HeroPosition() + Vector3(0.0f, 1.5f, 0.0f), ReleaseClear, kNearby, QueryTriggerInteraction::Ignore))
     return false;
   grenadeCooldown_ = 4.0f;
   holdStill_ = 1.5f;

@@ -35,6 +35,8 @@ class AutoplayBot : public engine::Behaviour {
   // Where a thrown grenade lands safely away from him and still near its mark (metres).
   static constexpr float GrenadeMin = 14.0f;
   static constexpr float GrenadeMax = 20.0f;
+  // Nothing that bursts a grenade may stand this near him when he throws (metres).
+  static constexpr float ReleaseClear = 3.0f;
   // A rocket bursting nearer than this takes the hero with it.
   static constexpr float RocketSafe = 16.0f;
   // A car or a red barrel bursting nearer than this hurts him: on foot he shoots none that close.
