@@ -1,5 +1,6 @@
 #include "content/sprites/InterfaceSprites.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
@@ -37,6 +38,16 @@ ShapeStroke Thick(ShapeStroke s, float thickness) {
   return s;
 }
 
+// A gear: a thick ring with eight square teeth round it.
+std::vector<ShapeStroke> Gear() {
+  std::vector<ShapeStroke> gear{Thick(Shape(K::Ring, {0.5f, 0.5f}, {0.62f, 0.62f}), 0.2f)};
+  for (int i = 0; i < 8; ++i) {
+    const float a = float(i) * 45.0f, r = a * 3.14159265f / 180.0f;
+    gear.push_back(Rotated(Shape(K::Bar, {0.5f + 0.36f * std::sin(r), 0.5f + 0.36f * std::cos(r)}, {0.16f, 0.18f}), a));
+  }
+  return gear;
+}
+
 // Icons are white so an image's colour tints them; 128 pixels keeps them sharp on big screens.
 const std::vector<std::pair<std::string, std::vector<ShapeStroke>>>& Recipes() {
   static const std::vector<std::pair<std::string, std::vector<ShapeStroke>>> recipes = {
@@ -46,8 +57,7 @@ const std::vector<std::pair<std::string, std::vector<ShapeStroke>>>& Recipes() {
       {"Icons/Close", {Thick(Shape(K::Cross, {0.5f, 0.5f}, {0.6f, 0.6f}), 0.14f)}},
       {"Icons/Plus", {Thick(Shape(K::Plus, {0.5f, 0.5f}, {0.7f, 0.7f}), 0.2f)}},
       {"Icons/Star", {Shape(K::Star, {0.5f, 0.47f}, {0.9f, 0.9f})}},
-      {"Icons/Settings", {Thick(Shape(K::Ring, {0.5f, 0.5f}, {0.8f, 0.8f}), 0.16f),
-                          Shape(K::Circle, {0.5f, 0.5f}, {0.25f, 0.25f})}},
+      {"Icons/Settings", Gear()},
       {"Icons/Circle", {Shape(K::Circle, {0.5f, 0.5f}, {0.96f, 0.96f})}},
       {"Icons/Panel", {[] {
          ShapeStroke s = Shape(K::RoundedRect, {0.5f, 0.5f}, {0.98f, 0.98f});
