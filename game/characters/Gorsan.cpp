@@ -267,7 +267,10 @@ void Gorsan::UpdateAim() {
   }
   ray.origin = origin;
   ray.direction = along;
-  const bool hit = Physics::Raycast(origin, along, rayCastHit, 500.0f, layerMask);
+  // From over his shoulder the ray can cross his own body (or the jetpack on his layer); a stop
+  // there would be a point-blank shot into himself.
+  const int aimMask = layerMask & ~Layers::Bit(gameObject()->layer);
+  const bool hit = Physics::Raycast(origin, along, rayCastHit, 500.0f, aimMask);
   hitData.result = hit;
   hitData.position = hit ? rayCastHit.point : Vector3(0.0f);
   hitData.direction = hit ? rayCastHit.normal : Vec3::up;

@@ -11,8 +11,10 @@
 #include "game/characters/CharacterManager.h"
 #include "game/characters/GorsanLinks.h"
 #include "game/characters/GorsanSounds.h"
+#include "game/data/DataRecord.h"
 #include "game/data/Loader.h"
 #include "game/characters/Jetpack.h"
+#include "game/combat/ProjectileManager.h"
 #include "game/combat/weapons/WeaponManager.h"
 #include "game/data/GameData.h"
 #include "game/data/Scripts.h"
@@ -207,6 +209,31 @@ TEST_F(GorsanTest, WhatHeAimsAtReadsAsNothingOnceItIsDestroyed) {
   world->Destroy(crate);
   Frames(1);
   EXPECT_FALSE(GameData::currentObjectUnderMouse);
+}
+
+TEST_F(GorsanTest, AShotAimedPastHisOwnBodyGoesOnAndLeavesHimUnhurt) {
+  // The view from behind him, at chest height, straight through his body at a crate beyond.
+  const Transform* body = hero->transform();
+  GameObject* eye = world->CreateObject("ShoulderView");
+  eye->transform()->set_position(body->position() - body->forward() * 3.0f + Vector3(0.0f, 1.2f, 0.0f));
+  eye->transform()->set_rotation(body->rotation());
+  hero->cameraObject = eye;
+  GameObject* crate = world->CreateObject("Crate");
+  crate->transform()->set_position(body->position() + body->forward() * 12.0f + Vector3(0.0f, 1.2f, 0.0f));
+  crate->AddComponent<BoxCollider>()->set_size({2.0f, 2.0f, 2.0f});
+  for (WEAPONS w : {WEAPONS::DesertEagle, WEAPONS::AK47}) {
+    Arm({WEAPONS::AK47}, w);
+    Frames(1);  // the trigger released first, so the pull fires at once
+    const float health = hero->characterData->health;
+    const int shots = ProjectileManager::projectileCounter;
+    Key(KeyCode::Mouse0, true);
+    Frames(10);
+    Key(KeyCode::Mouse0, false);
+    Frames(1);
+    ASSERT_GT(ProjectileManager::projectileCounter, shots) << EnumName(w) << " never fired";
+    EXPECT_EQ(hero->hitData.gameObject.get(), crate) << EnumName(w);
+    EXPECT_FLOAT_EQ(hero->characterData->health, health) << EnumName(w) << " hurt the hero";
+  }
 }
 
 TEST_F(GorsanTest, DyingOrGettingIntoAVehicleInBulletTimeRestoresTime) {
