@@ -261,6 +261,10 @@ void Gorsan::UpdateAim() {
   } else if (cameraObject) {
     origin = cameraObject->transform()->position();
     along = cameraObject->transform()->forward();
+    // The view sits behind him: what stands between it and him (a post the view backs into) is
+    // behind his gun, and a shot at it would go backwards. The ray starts level with him.
+    const float behind = Vec3::Dot(transform()->position() - origin, along);
+    if (behind > 0.0f) origin = origin + along * behind;
   } else {
     origin = transform()->position() + Vector3(0.0f, 1.6f, 0.0f);
     along = transform()->forward();

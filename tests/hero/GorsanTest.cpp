@@ -212,12 +212,16 @@ TEST_F(GorsanTest, WhatHeAimsAtReadsAsNothingOnceItIsDestroyed) {
 }
 
 TEST_F(GorsanTest, AShotAimedPastHisOwnBodyGoesOnAndLeavesHimUnhurt) {
-  // The view from behind him, at chest height, straight through his body at a crate beyond.
+  // The view from behind him, at chest height, straight through his body at a crate beyond, and
+  // backed into a post that stands between it and his back.
   const Transform* body = hero->transform();
   GameObject* eye = world->CreateObject("ShoulderView");
   eye->transform()->set_position(body->position() - body->forward() * 3.0f + Vector3(0.0f, 1.2f, 0.0f));
   eye->transform()->set_rotation(body->rotation());
   hero->cameraObject = eye;
+  GameObject* post = world->CreateObject("Post");
+  post->transform()->set_position(body->position() - body->forward() * 1.8f + Vector3(0.0f, 1.2f, 0.0f));
+  post->AddComponent<BoxCollider>()->set_size({0.35f, 3.0f, 0.35f});
   GameObject* crate = world->CreateObject("Crate");
   crate->transform()->set_position(body->position() + body->forward() * 12.0f + Vector3(0.0f, 1.2f, 0.0f));
   crate->AddComponent<BoxCollider>()->set_size({2.0f, 2.0f, 2.0f});
