@@ -11,10 +11,13 @@
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/VirtualInput.h"
+#include "engine/physics/CharacterMotor.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/characters/CharacterManager.h"
 #include "game/characters/Gorsan.h"
+#include "game/combat/destructibles/Destructible.h"
+#include "game/combat/projectiles/Ballistic.h"
 #include "game/data/Data.h"
 #include "game/data/GameData.h"
 #include "game/data/Scripts.h"
@@ -350,7 +353,26 @@ bool AutoplayBot::ShotUpCarNear(Vector3 aHere, Vector3& anAway) const {
     best = d;
     anAway = from / d;
   }
-  return best < ShotUpCarSafe;
+  // A prop shot down that far (a tree the enemies' fire is chewing up) bursts too, and sets off
+  // the props and cars by it: the nearest within ShotUpPropSafe counts when no car is nearer.
+  // Not while walls keep stopping him: a prop that never goes would pin him against one.
+  float nearestProp = ShotUpPropSafe;
+  std::vector<Collider*> near;
+  if (blockedLately_ < PinnedAfter)
+    Physics::OverlapSphere(aHere, ShotUpPropSafe, near, Layers::Bit(GameLayers::Destructibles),
+                           QueryTriggerInteraction::Ignore);
+  for (Collider* c : near) {
+    GameObject* go = c ? c->gameObject() : nullptr;
+    const Destructible* p = go ? go->GetComponent<Destructible>() : nullptr;
+    if (!p || p->destructibleData.destroyed || p->destructibleData.health >= ShotUpHealth) continue;
+    Vector3 from = aHere - go->transform()->position();
+    from.y = 0.0f;
+    const float d = Vec3::Magnitude(from);
+    if (d >= nearestProp || d >= best || d < 0.01f) continue;
+    nearestProp = d;
+    anAway = from / d;
+  }
+  return best < ShotUpCarSafe || nearestProp < ShotUpPropSafe;
 }
 
 bool AutoplayBot::GroundAt(Vector3 aPoint) const {
@@ -396,6 +418,10 @@ bool AutoplayBot::ThrowGrenade(Vector3 anAt, float aDistance, float anError) {
   // The grenade flies to where the aim ray ends: only with the aim on the mark and that point
   // well away from him.
   if (aDistance < GrenadeMin || aDistance > GrenadeMax || anError > FireCone) return false;
+  // A throw takes his own speed along: running, flying or flung, it goes wide.
+  if (const CharacterMotor* motor = hero_->characterMotor.get();
+      motor && Vec3::Magnitude(motor->movement.velocity) > GrenadeMaxSpeed)
+    return false;
   if (!hero_->hitData.result || Vec3::Distance(hero_->hitData.position, anAt) > 3.0f) return false;
   // Nothing in the way (a lamp post or a tree would catch it close by, and cars burst).
   const Vector3 from = HeroPosition() + Vector3(0.0f, 1.5f, 0.0f);
@@ -410,6 +436,26 @@ bool AutoplayBot::ThrowGrenade(Vector3 anAt, float aDistance, float anError) {
       Layers::Bit(GameLayers::Destructibles) | Layers::Bit(GameLayers::Buildings) | Layers::Bit(GameLayers::Vehicles);
   if (Physics::CheckSphere(HeroPosition() + Vector3(0.0f, 1.5f, 0.0f), ReleaseClear, kNearby, QueryTriggerInteraction::Ignore))
     return false;
+  // The throw rises on a steep arc: a tree, an awning or a wall over its way catches it too.
+  const Vector3 landing = hero_->hitData.position;
+  const Vector3 v0 = BallisticVelocity(from, landing, Physics::gravity.y);
+  Vector3 flat = landing - from;
+  flat.y = 0.0f;
+  const float reach = Vec3::Magnitude(flat) - 2.0f;
+  constexpr int kCatches = Layers::Bit(Layers::Default) | Layers::Bit(GameLayers::Destructibles) |
+                           Layers::Bit(GameLayers::Buildings) | Layers::Bit(GameLayers::Vehicles);
+  Vector3 p = from;
+  for (float t = 0.05f; t < 5.0f; t += 0.05f) {
+    const Vector3 next = from + v0 * t + Vector3(0.0f, 0.5f * Physics::gravity.y * t * t, 0.0f);
+    Vector3 gone = next - from;
+    gone.y = 0.0f;
+    if (Vec3::Magnitude(gone) > reach) break;
+    RaycastHit caught;
+    if (Physics::Raycast(p, Vec3::Normalized(next - p), caught, Vec3::Distance(p, next) + 0.3f, kCatches,
+                         QueryTriggerInteraction::Ignore))
+      return false;
+    p = next;
+  }
   grenadeCooldown_ = 4.0f;
   holdStill_ = 1.5f;
   grenadeHeld_ = true;

@@ -37,6 +37,8 @@ class AutoplayBot : public engine::Behaviour {
   static constexpr float GrenadeMax = 20.0f;
   // Nothing that bursts a grenade may stand this near him when he throws (metres).
   static constexpr float ReleaseClear = 3.0f;
+  // Faster than this (m/s) he throws none.
+  static constexpr float GrenadeMaxSpeed = 4.0f;
   // A rocket bursting nearer than this takes the hero with it.
   static constexpr float RocketSafe = 16.0f;
   // A car or a red barrel bursting nearer than this hurts him: on foot he shoots none that close.
@@ -44,6 +46,10 @@ class AutoplayBot : public engine::Behaviour {
   // In a fight he keeps this far from a car shot down to ShotUpHealth or smoking (metres).
   static constexpr float ShotUpCarSafe = 10.0f;
   static constexpr float ShotUpHealth = 40.0f;
+  // The same for a prop (a tree, a lamp, a hydrant) shot down to ShotUpHealth.
+  static constexpr float ShotUpPropSafe = 10.0f;
+  // Stopped this often lately (see blockedLately_), he stops keeping clear of such props.
+  static constexpr float PinnedAfter = 2.0f;
   // A target further than this with the blocks in between is walked to along the streets.
   static constexpr float RouteBeyond = 40.0f;
   // Below this share of his health he runs for a full medical kit within HealthReach, fight or
