@@ -18,18 +18,26 @@ namespace {
 using namespace engine;
 using namespace gorsan;
 
-class AutoplayTest : public HeroFixture {};
+class AutoplayTest : public HeroFixture {
+ protected:
+  // The hero on the floor with the camera on him, in a mission whose target is "Enemy".
+  Gorsan* HeroOnAnEnemyMission() {
+    Floor();
+    CameraManager::Initialize();
+    CameraManager::AddCamera();
+    Gorsan* hero = BuildHero();
+    if (!hero) return nullptr;
+    CameraManager::UpdateSettings("Gorsan", hero->gameObject());
+    CameraManager::AllowInput(true);
+    gorsan::MissionManager::missionInProgress = true;
+    gorsan::MissionManager::missionData.target = "Enemy";
+    return hero;
+  }
+};
 
 TEST_F(AutoplayTest, TheBotClearsAGroupOfEnemiesWithThePlayersControls) {
-  Floor();
-  CameraManager::Initialize();
-  CameraManager::AddCamera();
-  Gorsan* hero = BuildHero();
+  Gorsan* hero = HeroOnAnEnemyMission();
   ASSERT_TRUE(hero);
-  CameraManager::UpdateSettings("Gorsan", hero->gameObject());
-  CameraManager::AllowInput(true);
-  gorsan::MissionManager::missionInProgress = true;
-  gorsan::MissionManager::missionData.target = "Enemy";
   int kills = 0;
   gorsan::EnemyLinks::processTarget = [&](const std::string&, int) { ++kills; };
   // Three men in suits up the street, off to the side and behind him.
@@ -48,7 +56,7 @@ TEST_F(AutoplayTest, TheBotClearsAGroupOfEnemiesWithThePlayersControls) {
 
 // With the devices' input module in the world the bot holds axes the way a script does, and a
 // held axis hides the keys.
-class AutoplayWithDevices : public HeroFixture {
+class AutoplayWithDevices : public AutoplayTest {
  protected:
   AutoplayWithDevices() {
     input = static_cast<InputModule*>(world->AddOwnedModule(std::make_unique<InputModule>()));
@@ -63,15 +71,8 @@ class AutoplayWithDevices : public HeroFixture {
 };
 
 TEST_F(AutoplayWithDevices, WhenTheMissionEndsTheKeysMoveTheAxesAgain) {
-  Floor();
-  CameraManager::Initialize();
-  CameraManager::AddCamera();
-  Gorsan* hero = BuildHero();
+  Gorsan* hero = HeroOnAnEnemyMission();
   ASSERT_TRUE(hero);
-  CameraManager::UpdateSettings("Gorsan", hero->gameObject());
-  CameraManager::AllowInput(true);
-  gorsan::MissionManager::missionInProgress = true;
-  gorsan::MissionManager::missionData.target = "Enemy";
   SpawnData s;
   s.position = hero->transform()->position() + Vector3(40, 0, 10);
   ASSERT_TRUE(CharacterManager::AddCharacter("EnemySuit", CONTROLLER::AI, s));
