@@ -32,6 +32,11 @@ bool Gorsan::Damage(const ProjectileData& aProjectileData, const HitData&) {
       Respawn();
       return false;
     }
+    // What took the last of his health, for the runs nobody watches.
+    const GameObject* sender = aProjectileData.sender.get();
+    const float away = Vec3::Distance(aProjectileData.startPosition, transform()->position());
+    Debug::Log("[Gorsan] Killed by " + aProjectileData.prefab + (sender ? " of " + sender->name : std::string()) +
+               " from " + std::to_string(int(away)) + " m");
     Kill(ProjectileData(), HitData());
     return true;
   }

@@ -45,6 +45,11 @@ bool BurstsBig(const GameObject& go) {
   return go.layer == GameLayers::Destructibles && (go.name.rfind("ParkedCar", 0) == 0 || go.name.rfind("RedBarrel", 0) == 0);
 }
 
+std::string Where(Vector3 p) {
+  return std::to_string(int(std::lround(p.x))) + " " + std::to_string(int(std::lround(p.y))) + " " +
+         std::to_string(int(std::lround(p.z)));
+}
+
 }  // namespace
 
 // A copy starts afresh: it makes its own tactics when it starts.
@@ -64,6 +69,14 @@ void AutoplayBot::OnDisable() {
   SendHeldBack();
 }
 
+void AutoplayBot::LateUpdate() {
+  // The run may end with the frame he died in.
+  const Gorsan* hero = Scripts::gorsan.get();
+  if (!watching_ || (hero && !hero->IsDead())) return;
+  watching_ = false;
+  ReportDown();
+}
+
 Vector3 AutoplayBot::HeroPosition() const {
   // At the wheel he is where his vehicle is.
   if (hero_->vehicleData.isInVehicle)
@@ -75,6 +88,7 @@ void AutoplayBot::Update() {
   SendHeldBack();
   if (Data::pause) return;
   hero_ = Scripts::gorsan.get();
+  watching_ = hero_ && !hero_->IsDead() && MissionManager::missionInProgress;
   // Over (won, lost or not begun): hand the controls back, so the menus answer the keys and pad.
   if (!hero_ || hero_->IsDead() || !MissionManager::missionInProgress) {
     ReleaseAll();
@@ -85,6 +99,7 @@ void AutoplayBot::Update() {
     return;
   }
   const float dt = Time::deltaTime;
+  SampleHealth(dt);
   rethink_ -= dt;
   grenadeCooldown_ -= dt;
   holdStill_ = std::max(0.0f, holdStill_ - dt);
@@ -139,6 +154,38 @@ void AutoplayBot::Update() {
     }
   }
   tactic_->Fight(*this, *target);
+}
+
+void AutoplayBot::SampleHealth(float aDt) {
+  lastSeenAt_ = HeroPosition();
+  sampleTimer_ -= aDt;
+  if (sampleTimer_ > 0.0f) return;
+  sampleTimer_ = 1.0f;
+  for (size_t i = healthSamples_.size() - 1; i > 0; --i) healthSamples_[i] = healthSamples_[i - 1];
+  healthSamples_[0] = hero_->characterData->health;
+}
+
+void AutoplayBot::ReportDown() {
+  // Who stood about and how fast his health went: why a run nobody watched was lost.
+  int close = 0;
+  float nearest = Mathf::Infinity;
+  std::string nearestType = "nobody";
+  if (GameObject* holder = CharacterManager::characterHolder.get())
+    for (Transform* child : holder->transform()->children()) {
+      const Character* c = child->gameObject()->GetComponent<Character>();
+      if (!c || !c->IsEnemy() || c->IsDead()) continue;
+      const float d = Vec3::Distance(child->position(), lastSeenAt_);
+      if (d < 20.0f) ++close;
+      if (d < nearest) {
+        nearest = d;
+        nearestType = c->type;
+      }
+    }
+  std::string trail;
+  for (size_t i = healthSamples_.size(); i-- > 0;) trail += std::to_string(int(healthSamples_[i])) + (i ? " " : "");
+  Debug::Log("[Autoplay] Down: " + std::to_string(close) + " enemies within 20 m, the nearest " + nearestType +
+             (close || nearest < Mathf::Infinity ? " at " + std::to_string(int(nearest)) + " m" : std::string()) +
+             "; health each second before: " + trail);
 }
 
 Vector3 AutoplayBot::RouteTo(Vector3 aGoal, bool aRethink) {
@@ -331,7 +378,9 @@ void AutoplayBot::KeepDistance(float aDistance, float aNear, float aFar) {
     jetpackTime_ = 0.8f;
     strafe_ = -strafe_;
     blockedLately_ += 1.0f;
-    Debug::Log("[Autoplay] Blocked: up and over");
+    const GameObject* mark = target_.get();
+    Debug::Log("[Autoplay] Blocked at " + Where(here) + (mark ? " (target at " + Where(mark->transform()->position()) + ")" : "") +
+               ": up and over");
   }
   jetpackTime_ = std::max(0.0f, jetpackTime_ - dt);
   SetButton("Jump", jetpackTime_ > 0.0f, jump_);

@@ -4,7 +4,9 @@
 // jetpack), queued as input events for the next frame, towards the mission's current targets.
 // The core reads the targets, moves, aims and fires; what to do against each kind of target is
 // a tactic's (AutoplayTactic.h).
+#include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -61,6 +63,7 @@ class AutoplayBot : public engine::Behaviour {
 
   void Start() override;
   void Update() override;
+  void LateUpdate() override;
   void OnDisable() override;
 
   // --- The moves a tactic fights with ---
@@ -116,6 +119,9 @@ class AutoplayBot : public engine::Behaviour {
   void FindDestination(float aPickUpReach, bool aHealthOnly = false);
   bool HealthKitWithin(float aReach) const;
   void BulletTime(bool aFighting);
+  // His health once a second, and at his death what was about him (for the log).
+  void SampleHealth(float aDt);
+  void ReportDown();
   // With the rocket launcher in hand and the target too near for it: the weapon before it.
   void PutAwayRocketsNear(float aDistance);
   // The point to walk to on the way to aGoal (aGoal itself in plain sight), looked for again
@@ -162,6 +168,10 @@ class AutoplayBot : public engine::Behaviour {
   bool fire_ = false, fire2_ = false, jump_ = false, bulletTimeHeld_ = false, previousWeapon_ = false, use_ = false;
   bool bulletTime_ = false;
   bool holdsAxes_ = false;  // some axis was set since the last release
+  bool watching_ = false;  // the hero was alive in a mission last frame
+  std::array<float, 6> healthSamples_{};
+  float sampleTimer_ = 0.0f;
+  engine::Vector3 lastSeenAt_{0.0f};
 };
 
 }  // namespace gorsan
