@@ -82,6 +82,7 @@ void RunReport::Frame(int aGame) {
     inMission_ = true;
     game_ = aGame;
     medalsBefore_ = MedalsObtained();
+    heapAtStart_ = LiveHeapMB();
     missionStart_ = std::chrono::steady_clock::now();
     return;
   }
@@ -98,6 +99,7 @@ void RunReport::Frame(int aGame) {
   row.kills = Kills();
   row.medals = MedalsObtained() - medalsBefore_;
   row.game = game_;
+  row.heapMB = heapAtStart_;
   row.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - missionStart_).count();
   rows_.push_back(row);
 }
@@ -115,13 +117,14 @@ std::string RunReport::Text(const std::string& gaveUp) const {
   std::string t = "Autoplay run report\n";
   const bool games = !rows_.empty() && rows_.back().game > 1;
   t += games ? "game  " : "";
-  t += "mission  result  game time  score    cash      kills  medals  wall time\n";
+  t += "mission  result  game time  score    cash      kills  medals  wall time  heap\n";
   int won = 0;
   std::string lost;
   for (const Row& r : rows_) {
     if (games) t += Format("%4d  ", r.game);
-    t += Format("%7d  %-6s  %8.1f s  %-7d  %-8d  %5d  %6d  %7.2f s\n", r.mission, r.won ? "won" : r.left ? "left" : "lost",
-                r.gameMs / 1000.0, r.score, r.cash, r.kills, r.medals, r.wallSeconds);
+    t += Format("%7d  %-6s  %8.1f s  %-7d  %-8d  %5d  %6d  %7.2f s  %5.1f MB\n", r.mission,
+                r.won ? "won" : r.left ? "left" : "lost", r.gameMs / 1000.0, r.score, r.cash, r.kills, r.medals,
+                r.wallSeconds, r.heapMB);
     if (r.won) ++won;
     else lost += (lost.empty() ? "" : ", ") + std::to_string(r.mission);
   }

@@ -19,6 +19,7 @@ class RunReport {
     int medals = 0;
     double wallSeconds = 0.0;
     int game = 1;
+    double heapMB = 0.0;  // live heap as the mission starts: the same mission in a later game compares
   };
   // The process's memory at the end of one game-minute.
   struct MemorySample {
@@ -44,6 +45,7 @@ class RunReport {
   std::vector<Row> rows_;
   std::vector<MemorySample> memory_;
   bool inMission_ = false;
+  double heapAtStart_ = 0.0;
   int game_ = 1;
   int medalsBefore_ = 0;
   std::chrono::steady_clock::time_point runStart_ = std::chrono::steady_clock::now();

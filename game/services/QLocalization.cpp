@@ -40,11 +40,17 @@ void QLocalization::set_language(const std::string& name) {
   currentLanguage = name;
   localizationLoaded = false;
   Load();
+  DropGone();
   // Refreshing may register more objects; walk by index over a stable count.
   const size_t n = localizeObjects.size();
   for (size_t i = 0; i < n && i < localizeObjects.size(); ++i)
     if (GameObject* go = localizeObjects[i].get())
       if (QLocalize* q = go->GetComponent<QLocalize>()) q->LoadKey();
+}
+
+void QLocalization::DropGone() {
+  // Labels of a scene that is gone: the list holds what can still be shown, not every label made.
+  std::erase_if(localizeObjects, [](const Ref<GameObject>& ref) { return !ref; });
 }
 
 std::string QLocalization::Get(std::string_view key) {
@@ -61,7 +67,10 @@ std::string QLocalization::Get(GameObject* object, std::string_view key) {
   if (object) {
     bool known = false;
     for (const auto& r : localizeObjects) known = known || r.get() == object;
-    if (!known) localizeObjects.emplace_back(object);
+    if (!known) {
+      DropGone();
+      localizeObjects.emplace_back(object);
+    }
   }
   return Get(key);
 }

@@ -36,6 +36,9 @@ class QLocalization {
   // Reads a table's text into `out` (exposed for tests and tools); duplicate keys warn.
   static void ParseTable(std::string_view text, std::vector<std::pair<std::string, std::string>>& out);
   static void Reset();
+
+ private:
+  static void DropGone();  // forgets the objects destroyed since
 };
 
 }  // namespace gorsan

@@ -110,7 +110,9 @@ TEST_F(Localization, LocalizedTextsFollowALanguageChange) {
   world->DestroyImmediate(gone);
   QLocalization::set_language("English (US) Vendimart");
   EXPECT_EQ(text->text, "Gorsan at Vendimart - version 1.0");
-  EXPECT_EQ(QLocalization::localizeObjects.size(), 2u);  // registered once each, never removed
+  // Registered once each; the destroyed one is forgotten, so labels do not pile up load after load.
+  ASSERT_EQ(QLocalization::localizeObjects.size(), 1u);
+  EXPECT_EQ(QLocalization::localizeObjects[0].get(), go);
 }
 
 TEST_F(Localization, WebQualityUsesTheWebLevelButLogsAndCullsByTheName) {

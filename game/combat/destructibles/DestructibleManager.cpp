@@ -1,5 +1,6 @@
 #include "game/combat/destructibles/DestructibleManager.h"
 
+#include <iterator>
 #include <vector>
 
 #include "engine/core/Layers.h"
@@ -33,6 +34,12 @@ void CollectMeshBearing(Transform* aParent, std::vector<GameObject*>& out) {
 
 void DestructibleManager::Initialize() {
   LookUpLayers();
+  // Each mission: the props of a city that a scene load took away are forgotten, not kept (with
+  // their handles) game after game.
+  for (auto it = byType.begin(); it != byType.end();) {
+    std::erase_if(it->second, [](const Ref<GameObject>& ref) { return !ref; });
+    it = it->second.empty() ? byType.erase(it) : std::next(it);
+  }
   GameObject* holder = GameObject::Find("Debris");
   debrisHolder = holder ? holder : GameObject::Create("Debris");
 }
