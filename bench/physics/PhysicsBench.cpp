@@ -1,5 +1,6 @@
 // A city-sized world: 2,000 static boxes, 200 dynamic bodies and 250 walking characters. Reports
-// one fixed step, 10,000 ray casts through our layer, and the same rays straight on Bullet.
+// one fixed step, 10,000 ray casts through our layer, and the same rays straight on Bullet; and
+// the short queries a frame is made of (wheel and foot rays, a step's sweep, a pick-up's overlap).
 #include <benchmark/benchmark.h>
 
 #include <btBulletCollisionCommon.h>
@@ -126,6 +127,29 @@ void BM_Raycasts_BulletDirect(benchmark::State& state) {
   state.counters["hits"] = double(hits) / double(state.iterations());
 }
 BENCHMARK(BM_Raycasts_BulletDirect)->Unit(benchmark::kMillisecond);
+
+// 10,000 each of what cars, walkers and pick-ups ask every step: a 1.5 m ray down, a 0.3 m
+// sphere swept 0.2 m, a 1 m overlap.
+void BM_ShortQueries(benchmark::State& state) {
+  City& c = TheCity();
+  int found = 0;
+  std::vector<Collider*> near;
+  for (auto _ : state) {
+    for (int i = 0; i < kRays; ++i) {
+      Vector3 at = c.rayFrom[size_t(i)];
+      at.y = 1.0f;
+      RaycastHit hit;
+      switch (state.range(0)) {
+        case 0: found += Physics::Raycast(at, Vec3::down, hit, 1.5f); break;
+        case 1: found += Physics::SphereCast(at, 0.3f, c.rayDir[size_t(i)], hit, 0.2f); break;
+        default: found += Physics::OverlapSphere(at, 1.0f, near); break;
+      }
+    }
+  }
+  benchmark::DoNotOptimize(found);
+  state.counters["found"] = double(found) / double(state.iterations());
+}
+BENCHMARK(BM_ShortQueries)->ArgName("ray_sweep_overlap")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 // Ratio of our ray casts to Bullet's, timed back to back in this run.
 void BM_RaycastRatio(benchmark::State& state) {
