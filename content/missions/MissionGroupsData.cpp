@@ -257,8 +257,10 @@ std::vector<MissionGroup> Build() {
                 {"Tank", {160.0f, kRoad, -292.0f}, 270.0f},
                 {"ArmyTruck", {100.0f, kRoad, -215.0f}, 0.0f}},
                {}, {}, {185.0f, kRoad, -300.0f},
-               // On the helipad and the apron, for the hero to take up.
-               {{"Helicopter", {160.0f, 0.15f, -240.0f}, 270.0f}, {"F22", {60.0f, kRoad, -300.0f}, 0.0f}}});
+               // For the hero to take up: the helicopter on the crossing behind his start, out of
+               // reach of the base's gunships (on the helipad among them it was shot up before he
+               // got there), the jet on the apron.
+               {{"Helicopter", {120.0f, kRoad, -120.0f}, 180.0f}, {"F22", {60.0f, kRoad, -300.0f}, 0.0f}}});
   // 28: the tank column.
   g.push_back({28,
                {{"TankColumn", {120.0f, kRoad, -300.0f}, 0.0f}, {"SoldierStream", {120.0f, kRoad, -200.0f}, 0.0f}},

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Layers.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
@@ -14,8 +15,10 @@
 #include "game/missions/PickUpManager.h"
 #include "game/startup/autoplay/AutoplayBot.h"
 #include "game/startup/autoplay/GroundVehicleTactic.h"
+#include "game/startup/autoplay/HelicopterPilot.h"
 #include "game/vehicles/Vehicle.h"
 #include "game/vehicles/VehicleManager.h"
+#include "game/vehicles/helicopters/Helicopter.h"
 #include "game/vehicles/tanks/TrackedVehicle.h"
 
 namespace gorsan {
@@ -74,6 +77,7 @@ const GameObject* NearestPickUp(Vector3 aHere, float aReach) {
 AutoplayTarget AirTargetTactic::Choose(AutoplayBot& bot) {
   AutoplayTarget best;
   const Vector3 here = bot.HeroPosition();
+  const float flying = HelicopterPilot::Flying(bot) ? FlyingBonus : 0.0f;
   for (const Ref<GameObject>& ref : VehicleManager::vehicles) {
     GameObject* go = ref.get();
     Vehicle* v = go ? LiveAircraft(*go) : nullptr;
@@ -84,7 +88,7 @@ AutoplayTarget AirTargetTactic::Choose(AutoplayBot& bot) {
                         MissionManager::missionData.target == v->ClassName();
     // What the mission does not count is left alone unless it is close enough to hurt.
     if (!counts && d > Threat) continue;
-    float priority = counts ? d : d + 200.0f;
+    float priority = (counts ? d : d + 200.0f) - flying;
     if (bot.IsCurrentTarget(go)) priority -= 5.0f;
     if (priority < best.priority) best = {go, priority};
   }
@@ -101,6 +105,8 @@ std::string AirTargetTactic::Label(GameObject& aTarget) const {
 bool AirTargetTactic::NeedsRoute(AutoplayBot& bot, GameObject& aTarget) const {
   Vehicle* v = LiveAircraft(aTarget);
   if (!v) return true;
+  // Flying, or on the way to a helicopter, he finds his own way.
+  if (HelicopterPilot::Flying(bot) || HelicopterPilot::FreeNear(bot.HeroPosition(), HelicopterReach)) return false;
   const Vector3 eye = bot.HeroPosition() + Vector3(0.0f, 1.6f, 0.0f);
   const Vector3 to = AimPoint(*v) - eye;
   const float distance = Vec3::Magnitude(to);
@@ -114,15 +120,32 @@ bool AirTargetTactic::NeedsRoute(AutoplayBot& bot, GameObject& aTarget) const {
 void AirTargetTactic::Fight(AutoplayBot& bot, GameObject& aTarget) {
   Vehicle& v = *aTarget.GetComponent<Vehicle>();
   const Vector3 here = bot.HeroPosition();
+  if (Rotorcraft* own = HelicopterPilot::Flying(bot)) {
+    bot.Pilot().Attack(bot, *own, aTarget);
+    return;
+  }
+  Rotorcraft* helicopter = HelicopterPilot::FreeNear(here, HelicopterReach);
   if (bot.Hero().vehicleData.isInVehicle) {
     GameObject* mine = bot.Hero().vehicleData.vehicle.get();
     auto* tank = mine ? dynamic_cast<TrackedVehicle*>(mine->GetComponent<Vehicle>()) : nullptr;
-    if (tank) FromTank(bot, *tank, v);
-    else bot.GetOut();
+    // A tank's gun hardly lifts: the helicopter parked near by reaches them.
+    if (tank && !helicopter) {
+      FromTank(bot, *tank, v);
+      return;
+    }
+    if (tank && Time::time - outLogged_ > 1.0f) {
+      outLogged_ = Time::time;
+      Debug::Log("[Autoplay] Out of the " + tank->vehicleData.prefab + ": the " + helicopter->vehicleData.prefab + " reaches them");
+    }
+    bot.GetOut();
     return;
   }
   if (const GameObject* pickUp = NearestPickUp(here, PickUpReach)) {
     bot.GoTo(pickUp->transform()->position());
+    return;
+  }
+  if (helicopter) {
+    bot.Pilot().Board(bot, *helicopter);
     return;
   }
   // A shotgun's pellets scatter long before they reach the sky.

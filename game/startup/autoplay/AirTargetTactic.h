@@ -28,6 +28,12 @@ class AirTargetTactic : public AutoplayTactic {
   // In sight and in reach: shot from where he stands, never walked round the blocks to.
   bool NeedsRoute(AutoplayBot& bot, engine::GameObject& aTarget) const override;
 
+  // How far he walks for a parked helicopter: from it the gunships are fought beyond their guns.
+  static constexpr float HelicopterReach = 250.0f;
+  // Taken off an aircraft's distance while he flies: the gunships first, the armour cannot reach
+  // him up there.
+  static constexpr float FlyingBonus = 150.0f;
+
   // From a tank: ground distance at least TankNear and TankSlope times the aircraft's height
   // (the gun lifts about twenty degrees), at most TankBand beyond that.
   static constexpr float TankNear = 25.0f;
@@ -40,6 +46,7 @@ class AirTargetTactic : public AutoplayTactic {
   float tankEscape_ = 0.0f;
   float tankEscapeThrottle_ = 0.0f;
   float blockedFor_ = 0.0f;
+  float outLogged_ = -1.0f;
 };
 
 }  // namespace gorsan

@@ -29,6 +29,7 @@
 #include "game/startup/autoplay/StreetRoute.h"
 #include "game/vehicles/Vehicle.h"
 #include "game/vehicles/VehicleManager.h"
+#include "game/vehicles/helicopters/Helicopter.h"
 
 namespace gorsan {
 
@@ -129,6 +130,12 @@ void AutoplayBot::Update() {
   const bool dying = onFoot && self.health < BadlyHurt * self.maxHealth && HealthKitWithin(HealthReach);
   const bool hurt = dying || (onFoot && self.health < 0.45f * self.maxHealth && targetDistance > 15.0f);
   BulletTime(onFoot && target != nullptr);
+  // Flying with nobody to fight: he hovers and looks round.
+  if (!target)
+    if (Rotorcraft* own = HelicopterPilot::Flying(*this)) {
+      pilot_.Hold(*this, *own);
+      return;
+    }
   // Nobody to fight: what lies around, then where the enemies come from.
   // What cannot wait (a bombing run at him) comes before fetching health.
   if (!target || (hurt && !targetUrgent_)) {
@@ -539,6 +546,8 @@ void AutoplayBot::Steer(float aVertical, float aHorizontal) {
 
 void AutoplayBot::Jetpack(bool aOn) { SetButton("Jump", aOn, jump_); }
 
+void AutoplayBot::Crouch(bool aOn) { SetButton("Crouch", aOn, crouch_); }
+
 void AutoplayBot::PressUse() { SetButton("Use", true, use_); }
 
 void AutoplayBot::GetOut() {
@@ -557,6 +566,7 @@ void AutoplayBot::Stand() {
   SetButton("Fire1", false, fire_);
   SetButton("Fire2", false, fire2_);
   SetButton("Jump", false, jump_);
+  SetButton("Crouch", false, crouch_);
   SetButton("GorsanTime", false, bulletTimeHeld_);
   SetButton("PreviousPrimaryWeapon", false, previousWeapon_);
   bulletTime_ = false;

@@ -15,6 +15,7 @@
 #include "engine/input/InputEvent.h"
 #include "engine/math/Math.h"
 #include "game/startup/autoplay/AutoplayTactic.h"
+#include "game/startup/autoplay/HelicopterPilot.h"
 
 namespace engine {
 class InputModule;
@@ -94,8 +95,12 @@ class AutoplayBot : public engine::Behaviour {
   void Stand();
   // Drives the vehicle he sits in: the movement axes as they are, no aiming or side steps.
   void Steer(float aVertical, float aHorizontal);
-  // Holds the jetpack ("Jump") or lets go of it.
+  // Holds the jetpack ("Jump") or lets go of it; at a rotorcraft's controls it climbs.
   void Jetpack(bool aOn);
+  // Holds "Crouch" or lets go of it: a rotorcraft sinks.
+  void Crouch(bool aOn);
+  // Flies the rotorcraft he sits in (one pilot for every tactic).
+  HelicopterPilot& Pilot() { return pilot_; }
   // Presses "Use" for one frame: gets in the vehicle he stands by, or out of his own.
   void PressUse();
   // Stops and gets out of the vehicle he sits in (one press, however often it is asked for).
@@ -139,6 +144,7 @@ class AutoplayBot : public engine::Behaviour {
 
   std::vector<std::unique_ptr<AutoplayTactic>> tactics_;
   std::vector<engine::InputEvent> heldBack_;
+  HelicopterPilot pilot_;
   engine::InputModule* input_ = nullptr;
   Gorsan* hero_ = nullptr;
   engine::Ref<engine::GameObject> target_;
@@ -165,7 +171,7 @@ class AutoplayBot : public engine::Behaviour {
   engine::Vector3 lastPosition_{0.0f};
   // What was last sent, so an unchanged control sends nothing.
   float vertical_ = 0.0f, horizontal_ = 0.0f, mouseX_ = 0.0f, mouseY_ = 0.0f;
-  bool fire_ = false, fire2_ = false, jump_ = false, bulletTimeHeld_ = false, previousWeapon_ = false, use_ = false;
+  bool fire_ = false, fire2_ = false, jump_ = false, crouch_ = false, bulletTimeHeld_ = false, previousWeapon_ = false, use_ = false;
   bool bulletTime_ = false;
   bool holdsAxes_ = false;  // some axis was set since the last release
   bool watching_ = false;  // the hero was alive in a mission last frame

@@ -12,9 +12,12 @@
 #include "game/data/GenericFunctionsScript.h"
 #include "game/characters/Gorsan.h"
 #include "game/missions/MissionManager.h"
+#include "game/startup/autoplay/AirTargetTactic.h"
 #include "game/startup/autoplay/AutoplayBot.h"
+#include "game/startup/autoplay/HelicopterPilot.h"
 #include "game/vehicles/Vehicle.h"
 #include "game/vehicles/VehicleManager.h"
+#include "game/vehicles/helicopters/Helicopter.h"
 #include "game/vehicles/tanks/TrackedVehicle.h"
 #include "game/vehicles/traffic/TrafficGrid.h"
 
@@ -72,9 +75,11 @@ bool ArmourToFight() {
   return false;
 }
 
-// The next corner on the way along the streets: down the street he is on to the crossing of
-// the target's street, then along that; straight on off the grid (the base lies beyond it).
-Vector3 NextWaypoint(Vector3 aFrom, Vector3 aTo) {
+}  // namespace
+
+// Down the street he is on to the crossing of the target's street, then along that; straight
+// on off the grid (the base lies beyond it).
+Vector3 GroundVehicleTactic::NextWaypoint(Vector3 aFrom, Vector3 aTo) {
   const TrafficGrid& g = TrafficGrid::Current();
   if (!g.valid) return aTo;
   const float onStreet = 6.5f, there = 6.0f;
@@ -88,6 +93,8 @@ Vector3 NextWaypoint(Vector3 aFrom, Vector3 aTo) {
   if (alongX) return std::fabs(aFrom.x - tx) < there ? Vector3(tx, aFrom.y, tz) : Vector3(tx, aFrom.y, iz);
   return aTo;
 }
+
+namespace {
 
 // Whether the gun's line (the view's centre) reaches the target: nothing in between but the
 // own tank.
@@ -110,7 +117,8 @@ Vector3 AimPoint(GameObject& aTarget) { return aTarget.transform()->position() +
 AutoplayTarget GroundVehicleTactic::Choose(AutoplayBot& bot) {
   const Vector3 here = bot.HeroPosition();
   // From inside a tank the armour comes first: the men on foot can hardly hurt him there.
-  const float armoured = bot.Hero().vehicleData.isInVehicle ? InTankBonus : 0.0f;
+  // (Flying, the gunships come first.)
+  const float armoured = bot.Hero().vehicleData.isInVehicle && !HelicopterPilot::Flying(bot) ? InTankBonus : 0.0f;
   AutoplayTarget best;
   for (const Ref<GameObject>& go : VehicleManager::vehicles) {
     Vehicle* v = VehicleOf(go.get());
@@ -121,6 +129,10 @@ AutoplayTarget GroundVehicleTactic::Choose(AutoplayBot& bot) {
     if (bot.IsCurrentTarget(go.get())) priority -= 5.0f;
     if (priority < best.priority) best = {go.get(), priority};
   }
+  // Just down from the air beside a tank: into it before anything else.
+  if (best.object && !bot.Hero().vehicleData.isInVehicle)
+    if (const Vehicle* tank = VehicleOf(bot.Pilot().LandedBy()); tank && tank == FreeTankNear(here, TankReach))
+      best.priority = std::min(best.priority, -1.0f);
   return best;
 }
 
@@ -141,6 +153,8 @@ std::string GroundVehicleTactic::Label(GameObject& aTarget) const {
 bool GroundVehicleTactic::NeedsRoute(AutoplayBot& bot, GameObject& aTarget) const {
   (void)aTarget;
   if (bot.Hero().vehicleData.isInVehicle) return false;
+  if (HelicopterPilot::AircraftToFight() && HelicopterPilot::FreeNear(bot.HeroPosition(), AirTargetTactic::HelicopterReach))
+    return false;
   return FreeTankNear(bot.HeroPosition(), TankReach) == nullptr;
 }
 
@@ -148,6 +162,17 @@ void GroundVehicleTactic::Fight(AutoplayBot& bot, GameObject& aTarget) {
   Gorsan& hero = bot.Hero();
   if (!hero.vehicleData.isInVehicle) {
     OnFoot(bot, aTarget);
+    return;
+  }
+  if (Rotorcraft* own = HelicopterPilot::Flying(bot)) {
+    // The gun looks down at a slant the view cannot change: at the foot of the blocks the roofs
+    // are in the way. Armour is a tank's work, where one is parked; a truck is shot from the air.
+    const Vehicle* target = VehicleOf(&aTarget);
+    const bool armour = (target && target->vehicleData.type != VEHICLE_TYPES::Car) || ArmourToFight();
+    if (Vehicle* tank = armour && !HelicopterPilot::AircraftToFight() ? FreeTankNear(bot.HeroPosition(), TankReach) : nullptr)
+      bot.Pilot().LandNear(bot, *own, *tank, "The armour is for the " + tank->vehicleData.prefab);
+    else
+      bot.Pilot().Attack(bot, *own, aTarget);
     return;
   }
   Vehicle* mine = VehicleOf(hero.vehicleData.vehicle.get());
@@ -169,6 +194,13 @@ void GroundVehicleTactic::OnFoot(AutoplayBot& bot, GameObject& aTarget) {
   const Vector3 here = bot.HeroPosition();
   // A soft truck or van goes down to his own gun; a tank is worth fetching only against armour
   // (this one, or armour still to come in the mission: then he takes it at once).
+  // With gunships up as well, a helicopter parked near by fights both: from the air, beyond
+  // the reach of either.
+  if (HelicopterPilot::AircraftToFight())
+    if (Rotorcraft* helicopter = HelicopterPilot::FreeNear(here, AirTargetTactic::HelicopterReach)) {
+      bot.Pilot().Board(bot, *helicopter);
+      return;
+    }
   const Vehicle* target = VehicleOf(&aTarget);
   const bool armour = (target && target->vehicleData.type != VEHICLE_TYPES::Car) || ArmourToFight();
   if (Vehicle* tank = armour ? FreeTankNear(here, TankReach) : nullptr) {

@@ -26,6 +26,8 @@ class GroundVehicleTactic final : public AutoplayTactic {
 
   // Whether the gun of the tank he drives reaches aTarget: nothing in between but the two.
   static bool GunReaches(AutoplayBot& bot, Vehicle& aOwn, engine::GameObject& aTarget);
+  // The next corner on the way along the streets from aFrom to aTo.
+  static engine::Vector3 NextWaypoint(engine::Vector3 aFrom, engine::Vector3 aTo);
 
   AutoplayTarget Choose(AutoplayBot& bot) override;
   bool StillThere(engine::GameObject& aTarget) const override;

@@ -7,7 +7,9 @@
 #include "game/missions/MissionManager.h"
 #include "game/missions/PickUp.h"
 #include "game/missions/PickUpManager.h"
+#include "game/startup/autoplay/AirTargetTactic.h"
 #include "game/startup/autoplay/AutoplayBot.h"
+#include "game/startup/autoplay/HelicopterPilot.h"
 #include "game/vehicles/Vehicle.h"
 #include "game/vehicles/VehicleManager.h"
 
@@ -22,20 +24,6 @@ bool IsLauncher(const GameObject& go) {
   return pickUp && pickUp->pickUp == "Rpg";
 }
 
-// Whether an aircraft the mission counts is still up (or parked, to take off).
-bool AircraftToFight() {
-  for (const Ref<GameObject>& ref : VehicleManager::vehicles) {
-    const GameObject* go = ref.get();
-    const Vehicle* v = go ? go->GetComponent<Vehicle>() : nullptr;
-    if (!v || v->vehicleData.destroyed || !v->controller || v->controller->type != "AI") continue;
-    const VEHICLE_TYPES t = v->vehicleData.type;
-    if (t != VEHICLE_TYPES::Helicopter && t != VEHICLE_TYPES::Plane) continue;
-    if (MissionManager::CountsForTarget(v->vehicleData.prefab) || MissionManager::missionData.target == v->ClassName())
-      return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 bool LauncherTactic::HasRockets(const Gorsan& aHero) {
@@ -47,8 +35,10 @@ bool LauncherTactic::HasRockets(const Gorsan& aHero) {
 }
 
 AutoplayTarget LauncherTactic::Choose(AutoplayBot& bot) {
-  if (bot.Hero().vehicleData.isInVehicle || HasRockets(bot.Hero()) || !AircraftToFight()) return {};
+  if (bot.Hero().vehicleData.isInVehicle || HasRockets(bot.Hero()) || !HelicopterPilot::AircraftToFight()) return {};
   const Vector3 here = bot.HeroPosition();
+  // A helicopter parked near by fights them better.
+  if (HelicopterPilot::FreeNear(here, AirTargetTactic::HelicopterReach)) return {};
   AutoplayTarget best;
   for (const Ref<GameObject>& p : PickUpManager::pickUps) {
     GameObject* go = p.get();
