@@ -692,10 +692,20 @@ void World::DoLoadScene(int index) {
   destroyQueue_.erase(std::remove_if(destroyQueue_.begin(), destroyQueue_.end(),
                                      [](const PendingDestroy& d) { return !d.target; }),
                       destroyQueue_.end());
+  DropSceneTemplates();
   activeScene_ = entry->name;
   activeSceneIndex_ = entry->index;
   SceneBuilder build = entry->builder;  // the builder may register scenes
   build(*this);
+}
+
+void World::DropSceneTemplates() {
+  // Sorted out first, whole trees by their roots; then the gone ones are freed, children first.
+  std::vector<std::unique_ptr<GameObject>> kept, gone;
+  for (auto& t : templates_)
+    (t->transform()->root()->gameObject()->dontDestroyOnLoad ? kept : gone).push_back(std::move(t));
+  templates_ = std::move(kept);
+  while (!gone.empty()) gone.pop_back();
 }
 
 // ---- Application ----

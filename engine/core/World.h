@@ -49,7 +49,8 @@ class World {
   void DestroyImmediate(GameObject* obj);
   // Every object at once (the end of a run: before the modules go).
   void DestroyAllObjects();
-  // Template objects: built once, never active, copied by Instantiate.
+  // Template objects: built once, never active, copied by Instantiate. A scene load takes those
+  // the last scene built with it; a template whose root is marked dontDestroyOnLoad stays.
   GameObject* CreateTemplate(std::string name);
 
   GameObject* Find(std::string_view nameOrPath) const;
@@ -154,6 +155,7 @@ class World {
   void ReallyDestroy(GameObject* obj);
   void RemoveFromRoots(GameObject* obj);
   void DoLoadScene(int index);
+  void DropSceneTemplates();
   void CloneTree(const GameObject* src, GameObject* parent, CloneMap& map,
                  std::vector<GameObject*>& made);
   GameObject* CloneForInstantiate(const GameObject* original, GameObject* parent);

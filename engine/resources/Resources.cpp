@@ -51,6 +51,7 @@ GameObject* Resources::Load(const std::string& path) {
   if (e.built && e.builtIn == w) return e.built.get();
   size_t slash = path.find_last_of('/');
   GameObject* root = w->CreateTemplate(slash == std::string::npos ? path : path.substr(slash + 1));
+  root->dontDestroyOnLoad = true;  // built once per world, whatever scene asked first
   e.builder(root);
   e.built = Ref<GameObject>(root);
   e.builtIn = w;
