@@ -1,7 +1,9 @@
 #include "game/startup/autoplay/AutoplayBot.h"
 #include "game/data/GameLayers.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -40,10 +42,14 @@ namespace {
 float PitchOf(Vector3 v) { return std::asin(Mathf::Clamp(Vec3::Normalized(v).y, -1.0f, 1.0f)) * Mathf::Rad2Deg; }
 float YawOf(Vector3 v) { return std::atan2(v.x, v.z) * Mathf::Rad2Deg; }
 
-// A car, a parked car or a red barrel: what bursts big enough to hurt him when shot near by.
-bool BurstsBig(const GameObject& go) {
+// A car, a parked car, a red barrel, or another prop shot down to aWeak (a tree the fight has
+// chewed up): what goes up at his next shot and bursts big enough to hurt him near by.
+bool BurstsBig(const GameObject& go, float aWeak) {
   if (go.layer == GameLayers::Vehicles) return true;
-  return go.layer == GameLayers::Destructibles && (go.name.rfind("ParkedCar", 0) == 0 || go.name.rfind("RedBarrel", 0) == 0);
+  if (go.layer != GameLayers::Destructibles) return false;
+  if (go.name.rfind("ParkedCar", 0) == 0 || go.name.rfind("RedBarrel", 0) == 0) return true;
+  const Destructible* prop = go.GetComponent<Destructible>();
+  return prop && !prop->destructibleData.destroyed && prop->destructibleData.health < aWeak;
 }
 
 std::string Where(Vector3 p) {
@@ -152,8 +158,10 @@ void AutoplayBot::Update() {
     return;
   }
   PutAwayRocketsNear(targetDistance);
-  // Far off behind the blocks: round them along the streets first.
-  if (targetDistance > RouteBeyond && tactic_->NeedsRoute(*this, *target)) {
+  // Far off behind the blocks, or near behind a building that keeps stopping him: round them
+  // along the streets first.
+  const bool hidden = blockedLately_ >= 1.0f && BlockedBetween(HeroPosition(), target->transform()->position());
+  if ((targetDistance > RouteBeyond || hidden) && tactic_->NeedsRoute(*this, *target)) {
     const Vector3 via = RouteTo(target->transform()->position(), rethink);
     if (detour_) {
       GoTo(via);
@@ -165,6 +173,16 @@ void AutoplayBot::Update() {
 
 void AutoplayBot::SampleHealth(float aDt) {
   lastSeenAt_ = HeroPosition();
+  // Now and then where he is and what he is after: a run that stalls shows where.
+  beatTimer_ -= aDt;
+  if (beatTimer_ <= 0.0f) {
+    beatTimer_ = BeatEvery;
+    const GameObject* mark = target_.get();
+    Debug::Log("[Autoplay] At " + Where(lastSeenAt_) + ", health " + std::to_string(int(hero_->characterData->health)) +
+               (mark && tactic_ ? ", after " + tactic_->Label(*target_.get()) + " at " + Where(mark->transform()->position())
+                : hasDestination_ ? ", going to " + Where(destination_)
+                                  : ", nothing in view"));
+  }
   sampleTimer_ -= aDt;
   if (sampleTimer_ > 0.0f) return;
   sampleTimer_ = 1.0f;
@@ -202,7 +220,9 @@ Vector3 AutoplayBot::RouteTo(Vector3 aGoal, bool aRethink) {
     const Vector3 here = HeroPosition();
     // Stopped twice lately on the way he took: another way by the streets, whatever he sees.
     const bool stopped = blockedLately_ >= 2.0f;
-    const bool keep = detour_ && !stopped && Vec3::Distance(here, routePoint_) > 3.0f && !BlockedBetween(here, routePoint_);
+    Vector3 left = routePoint_ - here;
+    left.y = 0.0f;
+    const bool keep = detour_ && !stopped && Vec3::Magnitude(left) > 3.0f && !BlockedBetween(here, routePoint_);
     if (!keep) {
       const Vector3 failed = routePoint_;
       routePoint_ = NextStreetPoint(here, aGoal, stopped, stopped && detour_ ? &failed : nullptr);
@@ -365,7 +385,7 @@ void AutoplayBot::KeepDistance(float aDistance, float aNear, float aFar) {
   const Vector3 ahead = hero_->transform()->forward();
   // A shot-up car close by goes up at the next stray shot: in a fight, away from it.
   Vector3 away(0.0f);
-  if (aDistance <= aFar && !hero_->vehicleData.isInVehicle && ShotUpCarNear(here, away)) {
+  if (aDistance <= aFar && !hero_->vehicleData.isInVehicle && BurstNear(here, away)) {
     forward = Mathf::Clamp(forward + 1.5f * Vec3::Dot(away, ahead), -1.0f, 1.0f);
     side = Mathf::Clamp(side + 1.5f * Vec3::Dot(away, right), -1.0f, 1.0f);
   }
@@ -395,40 +415,74 @@ void AutoplayBot::KeepDistance(float aDistance, float aNear, float aFar) {
   SetAxis("Horizontal", side, horizontal_);
 }
 
-bool AutoplayBot::ShotUpCarNear(Vector3 aHere, Vector3& anAway) const {
-  float best = ShotUpCarSafe;
+bool AutoplayBot::BurstNear(Vector3 aHere, Vector3& anAway) {
+  // Looked for a few times a second: the chains change no faster.
+  chainTimer_ -= Time::deltaTime;
+  if (chainTimer_ > 0.0f) {
+    anAway = chainAway_;
+    return chainNear_;
+  }
+  chainTimer_ = ChainEvery;
+  chainNear_ = false;
+  auto flat = [](Vector3 v) {
+    v.y = 0.0f;
+    return v;
+  };
+  // The fuses: a car shot down to ShotUpHealth or smoking, and a prop (a tree the enemies' fire
+  // is chewing up) shot down that far: the next stray shot sets it off. Not the props while
+  // walls keep stopping him: a prop that never goes would pin him against one.
+  std::vector<Vector3> links;
+  std::vector<const GameObject*> seen;
   for (const Ref<GameObject>& ref : VehicleManager::vehicles) {
     GameObject* go = ref.get();
     const Vehicle* v = go ? go->GetComponent<Vehicle>() : nullptr;
     if (!v || v->vehicleData.destroyed || v->vehicleInUseData.inUse) continue;
     if (!v->vehicleData.damageEffect && v->vehicleData.health >= ShotUpHealth) continue;
-    Vector3 from = aHere - go->transform()->position();
-    from.y = 0.0f;
-    const float d = Vec3::Magnitude(from);
-    if (d >= best || d < 0.01f) continue;
-    best = d;
-    anAway = from / d;
+    if (Vec3::Magnitude(flat(go->transform()->position() - aHere)) >= FuseReach) continue;
+    links.push_back(go->transform()->position());
+    seen.push_back(go);
   }
-  // A prop shot down that far (a tree the enemies' fire is chewing up) bursts too, and sets off
-  // the props and cars by it: the nearest within ShotUpPropSafe counts when no car is nearer.
-  // Not while walls keep stopping him: a prop that never goes would pin him against one.
-  float nearestProp = ShotUpPropSafe;
   std::vector<Collider*> near;
   if (blockedLately_ < PinnedAfter)
-    Physics::OverlapSphere(aHere, ShotUpPropSafe, near, Layers::Bit(GameLayers::Destructibles),
-                           QueryTriggerInteraction::Ignore);
+    Physics::OverlapSphere(aHere, FuseReach, near, Layers::Bit(GameLayers::Destructibles), QueryTriggerInteraction::Ignore);
   for (Collider* c : near) {
     GameObject* go = c ? c->gameObject() : nullptr;
     const Destructible* p = go ? go->GetComponent<Destructible>() : nullptr;
     if (!p || p->destructibleData.destroyed || p->destructibleData.health >= ShotUpHealth) continue;
-    Vector3 from = aHere - go->transform()->position();
-    from.y = 0.0f;
-    const float d = Vec3::Magnitude(from);
-    if (d >= nearestProp || d >= best || d < 0.01f) continue;
-    nearestProp = d;
-    anAway = from / d;
+    if (std::find(seen.begin(), seen.end(), go) != seen.end()) continue;
+    links.push_back(go->transform()->position());
+    seen.push_back(go);
   }
-  return best < ShotUpCarSafe || nearestProp < ShotUpPropSafe;
+  // Each burst sets off what stands by it and is weak enough to go at once (a parked car
+  // the fight has dented, a hydrant, a bench), and that the next: the whole chain is what he
+  // keeps clear of.
+  constexpr int kBursting = Layers::Bit(GameLayers::Destructibles) | Layers::Bit(GameLayers::Vehicles);
+  for (size_t i = 0; i < links.size() && links.size() < ChainLinks; ++i) {
+    Physics::OverlapSphere(links[i], ChainStep, near, kBursting, QueryTriggerInteraction::Ignore);
+    for (Collider* c : near) {
+      GameObject* go = c ? c->gameObject() : nullptr;
+      if (!go) continue;
+      const Destructible* p = go->GetComponent<Destructible>();
+      const Vehicle* v = p ? nullptr : go->GetComponentInParent<Vehicle>();
+      const GameObject* whole = v ? v->gameObject() : go;
+      if (std::find(seen.begin(), seen.end(), whole) != seen.end()) continue;
+      seen.push_back(whole);
+      const bool weak = p ? !p->destructibleData.destroyed && p->destructibleData.health < ChainBursts
+                          : v && !v->vehicleData.destroyed && !v->vehicleInUseData.inUse && v->vehicleData.health < ChainBursts;
+      if (weak) links.push_back(whole->transform()->position());
+    }
+  }
+  float best = ShotUpCarSafe;
+  for (const Vector3& at : links) {
+    const Vector3 from = flat(aHere - at);
+    const float d = Vec3::Magnitude(from);
+    if (d >= best || d < 0.01f) continue;
+    best = d;
+    chainAway_ = from / d;
+    chainNear_ = true;
+  }
+  anAway = chainAway_;
+  return chainNear_;
 }
 
 bool AutoplayBot::GroundAt(Vector3 aPoint) const {
@@ -452,14 +506,14 @@ void AutoplayBot::Shoot(bool aWanted, bool aClear) {
   const HitData& aim = hero_->hitData;
   const bool ownBlast = !hero_->vehicleData.isInVehicle && hero_->currentWeapon == WEAPONS::Rpg && aim.result &&
                         aim.distance < RocketSafe;
-  // On foot, no shot into a car or a red barrel close by that is not what he fights: its burst
-  // would take him along. He steps aside for another line.
+  // On foot, no shot into a car or a red barrel close by, or a prop about to go, that is not what
+  // he fights: its burst would take him along. He steps aside for another line.
   bool ownBurst = false;
   if (!hero_->vehicleData.isInVehicle && aim.result && aim.gameObject && aim.distance < BurstSafe) {
     GameObject* hit = aim.gameObject.get();
     GameObject* mark = target_.get();
     const bool onMark = mark && (hit == mark || hit->transform()->IsChildOf(mark->transform()));
-    ownBurst = !onMark && BurstsBig(*hit);
+    ownBurst = !onMark && BurstsBig(*hit, ShotUpHealth);
   }
   const bool clear = aClear && !ownBurst;
   SetButton("Fire1", aWanted && clear && !ownBlast, fire_);

@@ -5,6 +5,7 @@
 // The core reads the targets, moves, aims and fires; what to do against each kind of target is
 // a tactic's (AutoplayTactic.h).
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,13 +45,21 @@ class AutoplayBot : public engine::Behaviour {
   static constexpr float GrenadeMaxSpeed = 4.0f;
   // A rocket bursting nearer than this takes the hero with it.
   static constexpr float RocketSafe = 16.0f;
-  // A car or a red barrel bursting nearer than this hurts him: on foot he shoots none that close.
+  // A car, a red barrel or a shot-down prop bursting nearer than this hurts him: on foot he
+  // shoots none that close.
   static constexpr float BurstSafe = 8.0f;
-  // In a fight he keeps this far from a car shot down to ShotUpHealth or smoking (metres).
+  // In a fight he keeps this far from a car or a prop (a tree, a lamp, a hydrant) shot down to
+  // ShotUpHealth or smoking, and from what its burst sets off (metres).
   static constexpr float ShotUpCarSafe = 10.0f;
   static constexpr float ShotUpHealth = 40.0f;
-  // The same for a prop (a tree, a lamp, a hydrant) shot down to ShotUpHealth.
-  static constexpr float ShotUpPropSafe = 10.0f;
+  // Fuses further than this are left out; a burst sets off what stands ChainStep from it with
+  // less health than ChainBursts (the heart of a prop's or car's burst), at most ChainLinks
+  // of them followed; looked at again every ChainEvery seconds.
+  static constexpr float FuseReach = 25.0f;
+  static constexpr float ChainStep = 6.0f;
+  static constexpr float ChainBursts = 130.0f;
+  static constexpr size_t ChainLinks = 40;
+  static constexpr float ChainEvery = 0.2f;
   // Stopped this often lately (see blockedLately_), he stops keeping clear of such props.
   static constexpr float PinnedAfter = 2.0f;
   // A target further than this with the blocks in between is walked to along the streets.
@@ -113,8 +122,9 @@ class AutoplayBot : public engine::Behaviour {
   bool GroundAt(engine::Vector3 aPoint) const;
 
  private:
-  // A shot-up car within ShotUpCarSafe (about to burst): the flat way away from it.
-  bool ShotUpCarNear(engine::Vector3 aHere, engine::Vector3& anAway) const;
+  // A shot-up car or prop (about to burst), or what its burst sets off in turn, within
+  // ShotUpCarSafe: the flat way away from the nearest.
+  bool BurstNear(engine::Vector3 aHere, engine::Vector3& anAway);
   void Walk(engine::Vector3 aPoint, bool aByHeading);
   // The turn towards aPoint by the view (aiming) or by his own heading (walking); the error left.
   float Turn(engine::Vector3 aPoint, bool aByHeading);
@@ -124,7 +134,9 @@ class AutoplayBot : public engine::Behaviour {
   void FindDestination(float aPickUpReach, bool aHealthOnly = false);
   bool HealthKitWithin(float aReach) const;
   void BulletTime(bool aFighting);
-  // His health once a second, and at his death what was about him (for the log).
+  // His health once a second, where he is every BeatEvery seconds, and at his death what was
+  // about him (for the log).
+  static constexpr float BeatEvery = 30.0f;
   void SampleHealth(float aDt);
   void ReportDown();
   // With the rocket launcher in hand and the target too near for it: the weapon before it.
@@ -174,9 +186,13 @@ class AutoplayBot : public engine::Behaviour {
   bool fire_ = false, fire2_ = false, jump_ = false, crouch_ = false, bulletTimeHeld_ = false, previousWeapon_ = false, use_ = false;
   bool bulletTime_ = false;
   bool holdsAxes_ = false;  // some axis was set since the last release
+  float chainTimer_ = 0.0f;
+  bool chainNear_ = false;
+  engine::Vector3 chainAway_{0.0f};
   bool watching_ = false;  // the hero was alive in a mission last frame
   std::array<float, 6> healthSamples_{};
   float sampleTimer_ = 0.0f;
+  float beatTimer_ = BeatEvery;
   engine::Vector3 lastSeenAt_{0.0f};
 };
 

@@ -10,7 +10,8 @@ namespace gorsan {
 bool BlockedBetween(engine::Vector3 aFrom, engine::Vector3 aTo);
 
 // Where to walk next on the way from aFrom to aGoal: aGoal itself when nothing is in the way,
-// else a street point in sight of aFrom that shortens the way; aGoal when there is no grid.
+// else a street point in sight of aFrom that shortens the way, else the first crossing of the
+// shortest way round by the streets; aGoal when there is no grid.
 // aBlocked: the way he took has failed (something low stopped him), whatever the line of sight
 // says; the street point aFailed he was walking to (if any) is not offered again.
 engine::Vector3 NextStreetPoint(engine::Vector3 aFrom, engine::Vector3 aGoal, bool aBlocked = false,

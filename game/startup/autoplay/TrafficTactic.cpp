@@ -124,8 +124,12 @@ void TrafficTactic::Fight(AutoplayBot& bot, GameObject& aTarget) {
                      (aim.gameObject && aim.gameObject->transform()->IsChildOf(aTarget.transform()));
   // No grenades: one bursting by the kerb sets the props off in a chain. And no shot at a car
   // that has come too near: its wreck would take him along.
-  const bool wanted = error <= cone && distance < Reach && GroundDistance(aimPoint, here) >= near - 1.0f;
-  bot.Shoot(wanted && !ChainReaches(Centre(car), here), clear);
+  // Where it will be when the shot lands and it bursts counts too: one driving at him comes
+  // near in that time.
+  const Vector3 soon = Centre(car) + velocity * Burning;
+  const bool wanted = error <= cone && distance < Reach && GroundDistance(aimPoint, here) >= near - 1.0f &&
+                      GroundDistance(soon, here) >= near - 1.0f;
+  bot.Shoot(wanted && !ChainReaches(Centre(car), here) && !ChainReaches(soon, here), clear);
 }
 
 }  // namespace gorsan

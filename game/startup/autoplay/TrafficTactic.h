@@ -22,6 +22,8 @@ class TrafficTactic final : public AutoplayTactic {
   static constexpr float Preferred = 20.0f;
   // How far ahead of a moving car he aims (seconds of its travel): his turn lands late.
   static constexpr float Lead = 0.12f;
+  // How far ahead of a moving car he looks for where its wreck bursts (seconds of its travel).
+  static constexpr float Burning = 0.6f;
   // A burst sets off what stands this near it (metres), and hurts him this near; the chain is
   // followed this many links.
   static constexpr float ChainStep = 6.0f;
