@@ -40,10 +40,13 @@ AutoplayTarget EnemyOnFootTactic::Choose(AutoplayBot& bot) {
     if (!c || go->GetComponent<Boss>()) continue;
     const float d = Vec3::Distance(child->position(), here);
     if (armoured && !MissionManager::CountsForTarget(c->type)) continue;
-    // What the mission counts first, unless something else is close enough to hurt.
-    float priority = MissionManager::CountsForTarget(c->type) || d < Threat ? d : d + 200.0f;
-    // The one it fights already, unless another is clearly nearer: no dithering between two.
-    if (bot.IsCurrentTarget(go)) priority -= 5.0f;
+    // What the mission counts first, unless something else is close enough to hurt. The one it
+    // fights already, unless another is clearly nearer, and a threat until it has backed well
+    // off: no dithering between two (a man at the edge of the threat and the mark beyond).
+    const bool current = bot.IsCurrentTarget(go);
+    const bool threat = d < Threat + (current ? ThreatLeft : 0.0f);
+    float priority = MissionManager::CountsForTarget(c->type) || threat ? d : d + 200.0f;
+    if (current) priority -= 5.0f;
     if (priority < best.priority) best = {go, priority};
   }
   return best;

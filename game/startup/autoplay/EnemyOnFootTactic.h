@@ -12,6 +12,8 @@ class EnemyOnFootTactic : public AutoplayTactic {
   static constexpr float TooClose = 9.0f;
   // Anything nearer than this is fought, whether the mission counts it or not.
   static constexpr float Threat = 15.0f;
+  // The one he fights stays a threat this much further out.
+  static constexpr float ThreatLeft = 10.0f;
 
   AutoplayTarget Choose(AutoplayBot& bot) override;
   bool StillThere(engine::GameObject& aTarget) const override;
