@@ -123,6 +123,10 @@ TEST(QueryBroadphase, MeetsWhatTheTreesMeetInTheirOrder) {
     }
     s.world.performDiscreteCollisionDetection();
     for (int q = 0; q < 40; ++q) {
+      if (q % 8 == 7) {  // a walker moved between two queries, perhaps out of the still tree
+        btCollisionObject* m = movers[size_t(q + step) % movers.size()];
+        s.Move(m, m->getWorldTransform().getOrigin() + btVector3(0.3f, 0, 0));
+      }
       const btVector3 at = s.Point(320);
       const btVector3 zero(0, 0, 0), half(0.5f, 1.0f, 0.5f);
       ExpectSameRay(s, at, at - btVector3(0, s.Uniform(0.5f, 3), 0), zero, zero, compared);  // wheels, feet

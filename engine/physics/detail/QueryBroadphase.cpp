@@ -101,7 +101,9 @@ btBroadphaseProxy* QueryBroadphase::createProxy(const btVector3& aabbMin, const 
     e = int(entries_.size());
     entries_.emplace_back();
   }
-  entries_[size_t(e)] = Entry{proxy, {}, false, 0};
+  entries_[size_t(e)] = Entry{};
+  entries_[size_t(e)].proxy = proxy;
+  ++treeVersion_[0];
   static_cast<btCollisionObject*>(userPtr)->setUserIndex3(e);
   Register(e);
   return proxy;
@@ -109,6 +111,7 @@ btBroadphaseProxy* QueryBroadphase::createProxy(const btVector3& aabbMin, const 
 
 void QueryBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
   const int e = EntryOf(proxy);
+  ++treeVersion_[static_cast<btDbvtProxy*>(proxy)->stage == STAGECOUNT ? 1 : 0];
   Unregister(e);
   entries_[size_t(e)].proxy = nullptr;
   freeEntries_.push_back(e);
@@ -117,7 +120,9 @@ void QueryBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispa
 
 void QueryBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
                               btDispatcher* dispatcher) {
+  if (static_cast<btDbvtProxy*>(proxy)->stage == STAGECOUNT) ++treeVersion_[1];  // leaves the still tree
   btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
+  ++treeVersion_[0];
   // A tree box only grows past its cells here (moving to the still tree shrinks it), so the
   // cells are redone only when the box left them.
   const int e = EntryOf(proxy);
@@ -130,6 +135,12 @@ void QueryBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin
   Register(e);
 }
 
+void QueryBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
+  btDbvtBroadphase::calculateOverlappingPairs(dispatcher);  // trims both trees, moves the still
+  ++treeVersion_[0];
+  ++treeVersion_[1];
+}
+
 template <class Keep>
 void QueryBroadphase::Gather(const Cells& area, Keep keep) {
   if (++stamp_ == 0) {
@@ -140,7 +151,7 @@ void QueryBroadphase::Gather(const Cells& area, Keep keep) {
     Entry& entry = entries_[size_t(e)];
     if (entry.stamp == stamp_) return;
     entry.stamp = stamp_;
-    keep(entry.proxy);
+    keep(e, entry.proxy);
   };
   for (int e : bigList_) visit(e);
   for (int z = area.z0; z <= area.z1; ++z)
@@ -151,11 +162,18 @@ void QueryBroadphase::Gather(const Cells& area, Keep keep) {
 template <class Hand>
 bool QueryBroadphase::InTreeOrder(Hand hand) {
   if (candidates_.size() > 1) {
-    for (Candidate& c : candidates_)
-      if (!PathKey(c.proxy->leaf, c.hi, c.lo)) return false;
-    std::sort(candidates_.begin(), candidates_.end(), [](const Candidate& a, const Candidate& b) {
+    for (const Candidate& c : candidates_) {
+      Entry& entry = entries_[size_t(c.entry)];
+      const uint64_t version = treeVersion_[c.set] * 2 + uint64_t(c.set);
+      if (entry.keyVersion == version) continue;
+      if (!PathKey(c.proxy->leaf, entry.hi, entry.lo)) return false;
+      entry.keyVersion = version;
+    }
+    std::sort(candidates_.begin(), candidates_.end(), [&](const Candidate& a, const Candidate& b) {
       if (a.set != b.set) return a.set < b.set;
-      return a.hi != b.hi ? a.hi < b.hi : a.lo < b.lo;
+      const Entry& x = entries_[size_t(a.entry)];
+      const Entry& y = entries_[size_t(b.entry)];
+      return x.hi != y.hi ? x.hi < y.hi : x.lo < y.lo;
     });
   }
   for (const Candidate& c : candidates_) hand(c.proxy);
@@ -177,13 +195,13 @@ void QueryBroadphase::rayTest(const btVector3& from, const btVector3& to, btBroa
   busy_ = true;
   candidates_.clear();
   // The trees' own test of a node against the ray, on the leaf's box.
-  Gather(area, [&](btDbvtProxy* p) {
+  Gather(area, [&](int e, btDbvtProxy* p) {
     const btDbvtVolume& v = p->leaf->volume;
     const btVector3 bounds[2] = {v.Mins() - aabbMax, v.Maxs() - aabbMin};
     btScalar tmin = 1.0f;
     if (btRayAabb2(from, callback.m_rayDirectionInverse, callback.m_signs, bounds, tmin, 0.0f,
                    callback.m_lambda_max))
-      candidates_.push_back({p, 0, 0, p->stage == STAGECOUNT ? 1 : 0});
+      candidates_.push_back({p, e, p->stage == STAGECOUNT ? 1 : 0});
   });
   const bool done = InTreeOrder([&](btDbvtProxy* p) { callback.process(p); });
   busy_ = false;
@@ -204,8 +222,8 @@ void QueryBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMa
   busy_ = true;
   candidates_.clear();
   const btDbvtVolume bounds = btDbvtVolume::FromMM(aabbMin, aabbMax);
-  Gather(area, [&](btDbvtProxy* p) {
-    if (Intersect(p->leaf->volume, bounds)) candidates_.push_back({p, 0, 0, p->stage == STAGECOUNT ? 1 : 0});
+  Gather(area, [&](int e, btDbvtProxy* p) {
+    if (Intersect(p->leaf->volume, bounds)) candidates_.push_back({p, e, p->stage == STAGECOUNT ? 1 : 0});
   });
   const bool done = InTreeOrder([&](btDbvtProxy* p) { callback.process(p); });
   busy_ = false;

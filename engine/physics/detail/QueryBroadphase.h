@@ -30,6 +30,7 @@ class QueryBroadphase final : public btDbvtBroadphase {
                const btVector3& aabbMin = btVector3(0, 0, 0),
                const btVector3& aabbMax = btVector3(0, 0, 0)) override;
   void aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) override;
+  void calculateOverlappingPairs(btDispatcher* dispatcher) override;
 
   // How many queries the trees answered since the start (too long, or off the grid).
   long treeQueries() const { return treeQueries_; }
@@ -45,6 +46,9 @@ class QueryBroadphase final : public btDbvtBroadphase {
     Cells cells;
     bool big = false;  // in bigList_, not in cells
     uint32_t stamp = 0;
+    // The leaf's place in its tree, good while that tree is as it was at keyVersion.
+    uint64_t hi = 0, lo = 0;
+    uint64_t keyVersion = 0;
   };
   struct Link {
     int entry;
@@ -52,7 +56,7 @@ class QueryBroadphase final : public btDbvtBroadphase {
   };
   struct Candidate {
     btDbvtProxy* proxy;
-    uint64_t hi, lo;  // the leaf's place in its tree's walk
+    int entry;
     int set;
   };
 
@@ -66,7 +70,7 @@ class QueryBroadphase final : public btDbvtBroadphase {
   static int EntryOf(const btBroadphaseProxy* p) {
     return static_cast<const btCollisionObject*>(p->m_clientObject)->getUserIndex3();
   }
-  // Every entry in the cells or the big list once, each passed to keep(proxy).
+  // Every entry in the cells or the big list once, each passed to keep(entry index, proxy).
   template <class Keep>
   void Gather(const Cells& area, Keep keep);
   // Hands the candidates on in the trees' order; false when a leaf sits too deep to place.
@@ -80,6 +84,9 @@ class QueryBroadphase final : public btDbvtBroadphase {
   std::vector<int> freeEntries_;
   std::vector<int> bigList_;
   std::vector<Candidate> candidates_;
+  // Bumped whenever a tree may have changed shape; the still tree changes once a step at most
+  // unless something in it moves, so the places of its leaves are found once a step.
+  uint64_t treeVersion_[2] = {1, 1};
   uint32_t stamp_ = 0;
   bool busy_ = false;  // a query from inside a query walks the trees
   long treeQueries_ = 0;
