@@ -1,6 +1,7 @@
 // A city-sized world: 2,000 static boxes, 200 dynamic bodies and 250 walking characters. Reports
 // one fixed step, 10,000 ray casts through our layer, and the same rays straight on Bullet; and
-// the short queries a frame is made of (wheel and foot rays, a step's sweep, a pick-up's overlap).
+// the short queries a frame is made of (wheel and foot rays, a step's sweep, a pick-up's overlap);
+// and a step of crates at rest telling their scripts of each contact.
 #include <benchmark/benchmark.h>
 
 #include <btBulletCollisionCommon.h>
@@ -12,12 +13,14 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/CharacterMotor.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/physics/Rigidbody.h"
@@ -150,6 +153,46 @@ void BM_ShortQueries(benchmark::State& state) {
   state.counters["found"] = double(found) / double(state.iterations());
 }
 BENCHMARK(BM_ShortQueries)->ArgName("ray_sweep_overlap")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// A script that counts its contacts, as the game's damage and sound scripts listen to theirs.
+struct Listener final : Behaviour {
+  GORSAN_CLONEABLE(Listener)
+  long* count = nullptr;
+  void OnCollisionStay(const Collision&) override { ++*count; }
+};
+struct Quiet final : Behaviour {
+  GORSAN_CLONEABLE(Quiet)
+};
+
+// 300 crates resting on the ground, each with a listening script among four quiet ones: one
+// fixed step, most of it telling every script of every contact.
+void BM_RestingContacts(benchmark::State& state) {
+  Debug::SetConsole(false);
+  ResetEngineState(7);
+  auto world = std::make_unique<World>();
+  WorldSetup setup;
+  setup.physics = true;
+  SetUpWorld(*world, setup);
+  auto* ground = world->CreateObject("Ground");
+  ground->transform()->set_position({0, -0.5f, 0});
+  ground->AddComponent<BoxCollider>()->set_size({200, 1, 200});
+  long contacts = 0;
+  for (int i = 0; i < 300; ++i) {
+    auto* d = world->CreateObject("Crate");
+    d->transform()->set_position({float(i % 20) * 4 - 40, 0.5f, float(i / 20) * 4 - 30});
+    for (int k = 0; k < 4; ++k) d->AddComponent<Quiet>();
+    d->AddComponent<Listener>()->count = &contacts;
+    d->AddComponent<BoxCollider>();
+    d->AddComponent<Rigidbody>()->set_mass(10);
+  }
+  for (int i = 0; i < 50; ++i) world->RunFixedStep();  // settled
+  contacts = 0;
+  for (auto _ : state) world->RunFixedStep();
+  state.counters["contacts_per_step"] = double(contacts) / double(state.iterations());
+  world.reset();
+  ResetEngineState();
+}
+BENCHMARK(BM_RestingContacts)->Unit(benchmark::kMillisecond);
 
 // Ratio of our ray casts to Bullet's, timed back to back in this run.
 void BM_RaycastRatio(benchmark::State& state) {

@@ -20,6 +20,7 @@ class Behaviour : public Component {
   bool enabled() const { return enabled_; }
   void set_enabled(bool on);
   bool IsEnabledSelf() const override { return enabled_; }
+  Behaviour* AsBehaviour() final { return this; }
 
   virtual void Start() {}
   virtual void Update() {}

@@ -26,7 +26,7 @@ void Component::EnabledChanged() {
 void Component::SetEffectiveEnabled(bool on) {
   if (on == effectiveEnabled_) return;
   effectiveEnabled_ = on;
-  auto* b = dynamic_cast<Behaviour*>(this);
+  auto* b = AsBehaviour();
   World* w = gameObject_ ? gameObject_->world() : nullptr;
   if (on) {
     if (b && w) w->ListBehaviour(b);

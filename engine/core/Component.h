@@ -13,6 +13,7 @@ namespace engine {
 class GameObject;
 class Transform;
 class Component;
+class Behaviour;
 class Collision;
 class Collider;
 
@@ -52,6 +53,9 @@ class Component : public Object {
   virtual void OnDestroy() {}
   // Components that can be switched off on their own (behaviours, colliders, renderers).
   virtual bool IsEnabledSelf() const { return true; }
+  // This component as a script, else null: what dynamic_cast<Behaviour*> says, at the price of
+  // a call (contacts ask it of every component of both objects each step).
+  virtual Behaviour* AsBehaviour() { return nullptr; }
   // A message sent by name to the object; return true when handled.
   virtual bool OnMessage(std::string_view, const MessageArg&) { return false; }
 

@@ -79,7 +79,7 @@ void GameObject::SendMessage(std::string_view msg, const MessageArg& arg, bool r
   bool handled = false;
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();
-    if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->isActiveAndEnabled()) continue;
+    if (auto* b = c->AsBehaviour(); b && !b->isActiveAndEnabled()) continue;
     handled |= c->OnMessage(msg, arg);
   }
   if (!handled && requireReceiver)

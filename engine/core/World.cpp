@@ -235,7 +235,7 @@ void World::ReallyDestroy(GameObject* obj) {
     for (size_t i = 0; i < g->components_.size(); ++i) {
       Component* c = g->components_[i].get();
       c->SetEffectiveEnabled(false);  // whatever state a hook left it in, it leaves every list
-      if (auto* b = dynamic_cast<Behaviour*>(c)) {
+      if (auto* b = c->AsBehaviour()) {
         StopSequencesOf(b);
         CancelInvoke(b, nullptr);
       }
@@ -458,7 +458,7 @@ void World::ProcessDestroyQueue(bool all) {
     GameObject* g = c->gameObject();
     c->pendingDestroy_ = true;
     c->SetEffectiveEnabled(false);
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (auto* b = c->AsBehaviour()) {
       StopSequencesOf(b);
       CancelInvoke(b, nullptr);
     }

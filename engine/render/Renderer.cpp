@@ -56,7 +56,7 @@ void Renderer::SetVisible(bool on) {
   // Index loop: a callback may add components.
   const auto& comps = go->components();
   for (size_t i = 0; i < comps.size(); ++i) {
-    auto* b = dynamic_cast<Behaviour*>(comps[i].get());
+    auto* b = comps[i]->AsBehaviour();
     if (!b || !b->isActiveAndEnabled()) continue;
     if (on)
       b->OnBecameVisible();

@@ -73,7 +73,7 @@ void ForEachBehaviour(GameObject* go, F&& f) {
   if (!go || !go->IsAlive()) return;
   const auto& comps = go->components();
   for (size_t i = 0; i < comps.size(); ++i)
-    if (auto* b = dynamic_cast<Behaviour*>(comps[i].get());
+    if (auto* b = comps[i]->AsBehaviour();
         b && b->IsAwake() && !b->IsPendingDestroy())
       f(b);
 }
@@ -542,7 +542,10 @@ namespace {
 enum Phase { Enter, Stay, Exit };
 
 Vector3 VelocityAt(const Collider* c, Vector3 point) {
-  if (auto* cc = dynamic_cast<const CharacterController*>(c)) return cc->velocity();
+  // A bound collider's role says whether it is a character, without a cast.
+  const ColliderBinding* cb = c->binding();
+  if (cb ? cb->role == ColliderRole::Character : dynamic_cast<const CharacterController*>(c) != nullptr)
+    return static_cast<const CharacterController*>(c)->velocity();
   Rigidbody* rb = c->attachedRigidbody();
   if (!rb || !rb->binding()) return Vec3::zero;
   BodyBinding& b = *rb->binding();
