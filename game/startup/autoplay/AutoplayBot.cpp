@@ -515,6 +515,19 @@ void AutoplayBot::Shoot(bool aWanted, bool aClear) {
     const bool onMark = mark && (hit == mark || hit->transform()->IsChildOf(mark->transform()));
     ownBurst = !onMark && BurstsBig(*hit, ShotUpHealth);
   }
+  // The shotgun's pellets spread: a prop at his elbow that one blast sets off (a tree the
+  // fight has chewed up, a bench) bursts at his side.
+  if (aWanted && !ownBurst && !hero_->vehicleData.isInVehicle && hero_->currentWeapon == WEAPONS::Remington) {
+    std::vector<Collider*> elbow;
+    Physics::OverlapSphere(HeroPosition(), ElbowRoom, elbow, Layers::Bit(GameLayers::Destructibles), QueryTriggerInteraction::Ignore);
+    for (Collider* c : elbow) {
+      const GameObject* go = c ? c->gameObject() : nullptr;
+      const Destructible* prop = go && go != target_.get() ? go->GetComponent<Destructible>() : nullptr;
+      if (prop && !prop->destructibleData.destroyed && prop->destructibleData.health < ShotgunBlast) ownBurst = true;
+    }
+    // The weapon before it fires straight.
+    if (ownBurst) PreviousWeapon();
+  }
   const bool clear = aClear && !ownBurst;
   SetButton("Fire1", aWanted && clear && !ownBlast, fire_);
   coverTime_ = clear ? std::max(0.0f, coverTime_ - Time::deltaTime) : coverTime_ + Time::deltaTime;

@@ -48,6 +48,9 @@ class AutoplayBot : public engine::Behaviour {
   // A car, a red barrel or a shot-down prop bursting nearer than this hurts him: on foot he
   // shoots none that close.
   static constexpr float BurstSafe = 8.0f;
+  // With the shotgun he fires not at all with a prop weaker than one blast this near (metres).
+  static constexpr float ElbowRoom = 5.0f;
+  static constexpr float ShotgunBlast = 80.0f;
   // In a fight he keeps this far from a car or a prop (a tree, a lamp, a hydrant) shot down to
   // ShotUpHealth or smoking, and from what its burst sets off (metres).
   static constexpr float ShotUpCarSafe = 10.0f;
