@@ -26,8 +26,12 @@ void Transform::MarkDirty() {
 
 const Matrix4x4& Transform::localToWorldMatrix() const {
   if (dirty_) {
-    Matrix4x4 local = glm::translate(Matrix4x4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(Matrix4x4(1), localScale_);
+    // translate * rotate * scale, built directly: the same numbers without two full products.
+    Matrix4x4 local = glm::mat4_cast(localRotation_);
+    local[0] *= localScale_.x;
+    local[1] *= localScale_.y;
+    local[2] *= localScale_.z;
+    local[3] = Vector4(localPosition_, 1.0f);
     if (parent_) {
       world_ = parent_->localToWorldMatrix() * local;
       worldRotation_ = glm::normalize(parent_->rotation() * localRotation_);

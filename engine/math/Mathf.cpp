@@ -176,7 +176,9 @@ Quaternion AngleAxis(float degrees, Vector3 axis) {
 }
 
 Quaternion Euler(float x, float y, float z) {
-  return AngleAxis(y, Vec3::up) * AngleAxis(x, Vec3::right) * AngleAxis(z, Vec3::forward);
+  // The axes are unit already: AngleAxis would normalise them to themselves.
+  return glm::angleAxis(y * Mathf::Deg2Rad, Vec3::up) * glm::angleAxis(x * Mathf::Deg2Rad, Vec3::right) *
+         glm::angleAxis(z * Mathf::Deg2Rad, Vec3::forward);
 }
 
 Vector3 ToEuler(const Quaternion& q) {
