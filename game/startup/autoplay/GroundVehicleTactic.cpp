@@ -165,11 +165,12 @@ void GroundVehicleTactic::Fight(AutoplayBot& bot, GameObject& aTarget) {
     return;
   }
   if (Rotorcraft* own = HelicopterPilot::Flying(bot)) {
-    // The gun looks down at a slant the view cannot change: at the foot of the blocks the roofs
-    // are in the way. Armour is a tank's work, where one is parked; a truck is shot from the air.
-    const Vehicle* target = VehicleOf(&aTarget);
-    const bool armour = (target && target->vehicleData.type != VEHICLE_TYPES::Car) || ArmourToFight();
-    if (Vehicle* tank = armour && !HelicopterPilot::AircraftToFight() ? FreeTankNear(bot.HeroPosition(), TankReach) : nullptr)
+    // Shot from the air, from beyond its guns. The gun looks down at a slant the view cannot
+    // change: where the roofs keep it from the target for long, a tank parked near by goes on.
+    Vehicle* tank = VehicleOf(bot.Pilot().LandingBy());
+    if (!tank && bot.Pilot().HeldOff(aTarget) && !HelicopterPilot::AircraftToFight())
+      tank = FreeTankNear(bot.HeroPosition(), TankReach);
+    if (tank && !tank->vehicleData.destroyed && !tank->vehicleInUseData.inUse)
       bot.Pilot().LandNear(bot, *own, *tank, "The armour is for the " + tank->vehicleData.prefab);
     else
       bot.Pilot().Attack(bot, *own, aTarget);

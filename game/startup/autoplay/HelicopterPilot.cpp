@@ -159,32 +159,42 @@ void HelicopterPilot::Attack(AutoplayBot& bot, Rotorcraft& aOwn, GameObject& aTa
   const Vector3 from = eye + forward * (Vec3::Distance(eye, here) + 3.0f);
   const bool seen = Physics::Raycast(from, forward, hit, 1000.0f, ProjectileManager::projectileLayerMask);
   const bool onIt = seen && PartOf(hit.gameObject(), aTarget);
+  if (attacking_.get() != &aTarget) {
+    attacking_ = &aTarget;
+    lastOnIt_ = Time::time;
+    hasVantage_ = false;
+  }
+  if (onIt) lastOnIt_ = Time::time;
   const float distance = Vec3::Distance(at, here);
-  // On it but for something in front (a fence, a roof's edge): round it, across the line.
-  const bool lined = error < 3.0f && std::fabs(height - here.y) < 2.0f;
-  const bool blocked = lined && seen && !onIt && Vec3::Distance(hit.point, at) > 3.0f;
-  blockedFor_ = blocked ? blockedFor_ + dt : std::max(0.0f, blockedFor_ - dt);
-  if (blockedFor_ > 1.5f && !circling_) {
-    circling_ = true;
-    circleFor_ = 0.0f;
-    Debug::Log("[Autoplay] Something in the line of fire: round it");
-  }
-  if (circling_ && blockedFor_ <= 0.0f) circling_ = false;
-  if (circling_ && (circleFor_ += dt) > 10.0f) {
-    circleFor_ = 0.0f;
-    circleSide_ = -circleSide_;
-  }
-
   // In or out along the line to just beyond its guns; further out where the line would take him
   // down among the roofs (the farther, the higher the line runs).
   const float reach = ReachOf(aTarget);
   float standOff = reach > 0.0f ? reach + Margin : StandOff;
+  const float slope = std::tan(std::max(0.0f, -pitch));
   const float lowest = GroundBelow(here) + Clearance;
-  if (height < lowest && pitch < -0.02f) standOff = std::max(standOff, distance + (lowest - height) / std::tan(-pitch));
+  if (height < lowest && slope > 0.02f) standOff = std::max(standOff, distance + (lowest - height) / slope);
   const Vector3 toward = Vec3::Normalized(Flat(at - here));
   const float speed = std::clamp(0.5f * (distance - standOff - 5.0f), -CruiseSpeed, CruiseSpeed);
   Vector3 want = toward * speed;
-  if (circling_) want += Vec3::Cross(Vec3::up, toward) * (circleSide_ * CircleSpeed);
+
+  // On it but for something in front (a wall, a roof's edge): over to where the line is clear.
+  const bool lined = error < 3.0f && std::fabs(height - here.y) < 2.0f;
+  const bool blocked = lined && seen && !onIt && Vec3::Distance(hit.point, at) > 3.0f;
+  blockedFor_ = blocked ? blockedFor_ + dt : 0.0f;
+  if (onIt) hasVantage_ = false;
+  if (blockedFor_ > 1.0f && !hasVantage_) {
+    blockedFor_ = 0.0f;
+    hasVantage_ = FindVantage(aTarget, here, height - at.y, slope, standOff);
+    Debug::Log(hasVantage_ ? "[Autoplay] Something in the line of fire: over to a clear line, " +
+                                 std::to_string(int(Vec3::Magnitude(Flat(vantage_ - here)))) + " m off"
+                           : "[Autoplay] Something in the line of fire, and no clear line near");
+  }
+  if (hasVantage_) {
+    const Vector3 to = Flat(vantage_ - here);
+    const float away = Vec3::Magnitude(to);
+    if (away < 4.0f) hasVantage_ = false;
+    else want = to / away * std::min(CruiseSpeed, 0.5f * away);
+  }
   Fly(bot, aOwn, height, Vec3::Dot(want, Flat(body->forward())), Vec3::Dot(want, Flat(body->right())));
 
   if (bulletOf_ != aOwn.Rotor().projectile) {
@@ -199,6 +209,37 @@ void HelicopterPilot::Attack(AutoplayBot& bot, Rotorcraft& aOwn, GameObject& aTa
                std::to_string(int(reach)) + " m");
   }
   bot.Shoot(onIt && inRange, true);
+}
+
+bool HelicopterPilot::FindVantage(GameObject& aTarget, Vector3 aHere, float aAbove, float aSlope, float aStandOff) {
+  const Vector3 at = AimPointOf(aTarget);
+  const Vector3 from = Flat(aHere - at);
+  const float ground = Vec3::Magnitude(from);
+  if (ground < 1.0f) return false;
+  // As far out as now, at least the stand-off; the line rises with the distance.
+  const float out = std::max(ground, std::sqrt(std::max(0.0f, aStandOff * aStandOff - aAbove * aAbove)));
+  const float above = aAbove + aSlope * (out - ground);
+  // The nearest way round first, either side.
+  for (int step = 1; step <= VantageSteps; ++step) {
+    for (float side : {1.0f, -1.0f}) {
+      const float turn = side * 180.0f * float(step) / float(VantageSteps);
+      const Vector3 spot = at + Quat::AngleAxis(turn, Vec3::up) * (from / ground) * out + Vector3(0.0f, above, 0.0f);
+      if (spot.y < GroundBelow(spot) + Clearance) continue;
+      const Vector3 to = at - spot;
+      const float length = Vec3::Magnitude(to);
+      RaycastHit hit;
+      if (Physics::Raycast(spot, to / length, hit, length, ProjectileManager::projectileLayerMask) &&
+          !PartOf(hit.gameObject(), aTarget) && hit.distance < length - 3.0f)
+        continue;
+      vantage_ = spot;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool HelicopterPilot::HeldOff(const GameObject& aTarget) const {
+  return attacking_.get() == &aTarget && Time::time - lastOnIt_ > HeldOffAfter;
 }
 
 void HelicopterPilot::Hold(AutoplayBot& bot, Rotorcraft& aOwn) {
