@@ -37,8 +37,15 @@ Color Texture::GetPixel(int x, int y) const {
 }
 
 void Texture::Fill(Color c) {
-  for (int y = 0; y < height_; ++y)
-    for (int x = 0; x < width_; ++x) SetPixel(x, y, c);
+  // One pixel's bytes, then copies: a big page filled pixel by pixel is slow in an unoptimised build.
+  const uint8_t px[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+  if (px[0] == px[1] && px[1] == px[2] && px[2] == px[3]) {
+    std::fill(pixels_.begin(), pixels_.end(), px[0]);
+  } else {
+    std::copy_n(px, 4, pixels_.begin());
+    for (size_t done = 4; done < pixels_.size(); done *= 2)
+      std::copy_n(pixels_.begin(), std::min(done, pixels_.size() - done), pixels_.begin() + std::ptrdiff_t(done));
+  }
   MarkChanged();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TrailRenderer.h"
 #include "tests/render/RenderFixture.h"
 
@@ -19,6 +20,22 @@ namespace render_test {
 namespace {
 
 class ComponentsTest : public RenderFixture {};
+
+// A fill leaves every pixel as setting it one by one would, grey or coloured, on any size.
+TEST(TextureFill, EveryPixelIsTheColourSetOneByOne) {
+  const Color colours[] = {Color::Clear(), Color::White(), Color::Red(), {0.2f, 0.4f, 0.61f, 0.8f}};
+  const int sizes[][2] = {{1, 1}, {3, 5}, {7, 2}, {64, 33}};
+  for (const Color& c : colours)
+    for (const auto& size : sizes) {
+      Texture filled(size[0], size[1]), byPixel(size[0], size[1]);
+      const uint32_t before = filled.version();
+      filled.Fill(c);
+      for (int y = 0; y < size[1]; ++y)
+        for (int x = 0; x < size[0]; ++x) byPixel.SetPixel(x, y, c);
+      EXPECT_EQ(filled.pixels(), byPixel.pixels()) << size[0] << "x" << size[1] << " " << c.r << "," << c.a;
+      EXPECT_GT(filled.version(), before);
+    }
+}
 
 TEST_F(ComponentsTest, MaterialIsSharedUntilACopyIsAskedFor) {
   auto shared = Material::Create("Paint", Color::Red());
