@@ -49,7 +49,19 @@ run() {
     -artifact_prefix="$out/artifacts/$name-" "$@" "$out/corpus-$name" "$seeds"
 }
 status=0
-run textloader "$seconds" "$here/corpus" -max_len=4096 -dict="$here/datatext.dict" || status=1
+textloader() { run textloader "$seconds" "$here/corpus" -max_len=4096 -dict="$here/datatext.dict"; }
+if [ "$(nproc)" -ge 2 ]; then
+  # Two lanes: the data text reader on one core, the other two after each other on another, so
+  # each fuzzer still has a whole core for its time.
+  textloader > "$out/textloader.out" 2>&1 &
+  lane=$!
+else
+  textloader || status=1
+fi
 run save "$each" "$here/corpus-save" -max_len=8192 -dict="$here/save.dict" || status=1
 run texts "$each" "$here/corpus-texts" -max_len=4096 || status=1
+if [ -n "${lane:-}" ]; then
+  wait "$lane" || status=1
+  cat "$out/textloader.out"
+fi
 exit $status

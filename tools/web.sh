@@ -44,16 +44,30 @@ if [ ! -f "$stamp" ]; then
   sdl_src=$(find "$src" -maxdepth 1 -type d -name 'SDL2-*' | head -n 1)
   bullet_src=$(find "$src" -maxdepth 1 -type d -name 'bullet3-*' | head -n 1)
   echo "web.sh: building SDL2 and Bullet for the browser (once)"
-  emcmake cmake -S "$sdl_src" -B "$out/deps/build-sdl2" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX="$prefix" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF > "$out/deps/sdl2.log"
-  cmake --build "$out/deps/build-sdl2" -j "$jobs" >> "$out/deps/sdl2.log"
-  cmake --install "$out/deps/build-sdl2" >> "$out/deps/sdl2.log"
-  emcmake cmake -S "$bullet_src" -B "$out/deps/build-bullet" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF -DBUILD_BULLET2_DEMOS=OFF -DBUILD_EXTRAS=OFF \
-    -DBUILD_UNIT_TESTS=OFF -DBUILD_CPU_DEMOS=OFF -DBUILD_OPENGL3_DEMOS=OFF -DBUILD_PYBULLET=OFF \
-    -DBUILD_BULLET3=OFF -DINSTALL_LIBS=ON -DBUILD_ENET=OFF -DBUILD_CLSOCKET=OFF > "$out/deps/bullet.log"
-  cmake --build "$out/deps/build-bullet" -j "$jobs" >> "$out/deps/bullet.log"
-  cmake --install "$out/deps/build-bullet" >> "$out/deps/bullet.log"
+  build_sdl2() {
+    emcmake cmake -S "$sdl_src" -B "$out/deps/build-sdl2" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_INSTALL_PREFIX="$prefix" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF &&
+    cmake --build "$out/deps/build-sdl2" -j "$jobs" &&
+    cmake --install "$out/deps/build-sdl2"
+  } > "$out/deps/sdl2.log" 2>&1
+  build_bullet() {
+    emcmake cmake -S "$bullet_src" -B "$out/deps/build-bullet" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF -DBUILD_BULLET2_DEMOS=OFF -DBUILD_EXTRAS=OFF \
+      -DBUILD_UNIT_TESTS=OFF -DBUILD_CPU_DEMOS=OFF -DBUILD_OPENGL3_DEMOS=OFF -DBUILD_PYBULLET=OFF \
+      -DBUILD_BULLET3=OFF -DINSTALL_LIBS=ON -DBUILD_ENET=OFF -DBUILD_CLSOCKET=OFF &&
+    cmake --build "$out/deps/build-bullet" -j "$jobs" &&
+    cmake --install "$out/deps/build-bullet"
+  } > "$out/deps/bullet.log" 2>&1
+  # Side by side: SDL2's configure is minutes of checks one at a time, with cores to spare.
+  build_sdl2 & sdl2_job=$!
+  build_bullet & bullet_job=$!
+  sdl2_ok=0 bullet_ok=0
+  wait "$sdl2_job" || sdl2_ok=$?
+  wait "$bullet_job" || bullet_ok=$?
+  for lib in sdl2 bullet; do
+    ok=${lib}_ok
+    [ "${!ok}" -eq 0 ] || { tail -n 30 "$out/deps/$lib.log" >&2; echo "web.sh: building $lib failed (log: $out/deps/$lib.log)" >&2; exit 1; }
+  done
   touch "$stamp"
 fi
 
