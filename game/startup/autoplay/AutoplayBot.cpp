@@ -133,7 +133,7 @@ void AutoplayBot::Update() {
   const CharacterData& self = *hero_->characterData;
   const bool onFoot = !hero_->vehicleData.isInVehicle;
   // Badly hurt, a medical kit close by is worth the run even under fire.
-  const bool dying = onFoot && self.health < BadlyHurt * self.maxHealth && HealthKitWithin(HealthReach);
+  const bool dying = onFoot && self.health < BadlyHurt * self.maxHealth && HealthKitWithin(DyingReach);
   const bool hurt = dying || (onFoot && self.health < 0.45f * self.maxHealth && targetDistance > 15.0f);
   BulletTime(onFoot && target != nullptr);
   // Flying with nobody to fight: he hovers and looks round.
@@ -145,7 +145,7 @@ void AutoplayBot::Update() {
   // Nobody to fight: what lies around, then where the enemies come from.
   // What cannot wait (a bombing run at him) comes before fetching health.
   if (!target || (hurt && !targetUrgent_)) {
-    if (rethink) FindDestination(hurt ? HealthReach : 40.0f, dying);
+    if (rethink) FindDestination(dying ? DyingReach : hurt ? HealthReach : 40.0f, dying);
     if (hasDestination_) {
       GoTo(RouteTo(destination_, rethink));
       return;

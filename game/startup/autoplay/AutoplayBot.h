@@ -71,6 +71,8 @@ class AutoplayBot : public engine::Behaviour {
   // no fight.
   static constexpr float BadlyHurt = 0.3f;
   static constexpr float HealthReach = 25.0f;
+  // Nearly gone, he runs this far for one: staying is worse.
+  static constexpr float DyingReach = 40.0f;
   // How far ahead of a step he feels for ground (metres).
   static constexpr float StepProbe = 1.5f;
 
