@@ -133,9 +133,11 @@ TEST(QueryBroadphase, MeetsWhatTheTreesMeetInTheirOrder) {
       const btVector3 dir = btVector3(s.Uniform(-1, 1), s.Uniform(-0.3f, 0.3f), s.Uniform(-1, 1)).normalized();
       ExpectSameRay(s, at, at + dir * s.Uniform(1, 40), zero, zero, compared);  // aim, sight
       ExpectSameRay(s, at, at + dir * 800.0f, zero, zero, compared);            // to the horizon
+      ExpectSameRay(s, -dir * 1600.0f, at, zero, zero, compared);               // from far off the grid
+      ExpectSameRay(s, at, at + dir * s.Uniform(5, 60), -half, half, compared);  // a long sweep
       ExpectSameRay(s, at, at + dir * s.Uniform(0.01f, 2), -half, half, compared);  // a step's sweep
       ExpectSameBox(s, at - btVector3(2, 2, 2), at + btVector3(2, 2, 2), compared);
-      rays += 5;
+      rays += 7;
       if (HasFatalFailure()) return;
     }
   }
