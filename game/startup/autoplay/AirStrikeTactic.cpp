@@ -104,9 +104,10 @@ void AirStrikeTactic::Fight(AutoplayBot& bot, GameObject& aTarget) {
     if (nearRoom < need && RoomAlong(here, -right * side_, need + 2.0f * std::fabs(off)) > nearRoom) side_ = -side_;
     if (!bot.GroundAt(here + right * (side_ * AutoplayBot::StepProbe))) side_ = -side_;
   }
-  // Held up (sandbags, a fence the rays missed): slant ahead along the track, then back; near
-  // the track also the other side. Only getting farther on his own side counts, so the way back
-  // across the track is no reason to turn again; after a fight in between he starts afresh.
+  // Held up (sandbags, a fence the rays missed): slant back along the track, then straight
+  // back; near the track also the other side. Only getting farther on his own side counts, so
+  // the way back across the track is no reason to turn again; after a fight in between he
+  // starts afresh.
   const float progress = off * side_;
   if (progress > bestOff_ + 0.2f || Time::time - lastFight_ > 0.1f) {
     bestOff_ = progress;
@@ -127,9 +128,11 @@ void AirStrikeTactic::Fight(AutoplayBot& bot, GameObject& aTarget) {
     }
   }
   lastFight_ = Time::time;
+  // Round what holds him he slants back along the track, never ahead: the bombs land from
+  // the run's point onwards, the way the jet flies.
   Vector3 away = right * side_;
-  if (tries_ % 3 == 1) away = Vec3::Normalized(away + trackAlong_);
-  else if (tries_ % 3 == 2) away = Vec3::Normalized(away - trackAlong_);
+  if (tries_ % 3 == 1) away = Vec3::Normalized(away - trackAlong_);
+  else if (tries_ % 3 == 2) away = -trackAlong_;
   const Transform* body = bot.Hero().transform();
   bot.Shoot(false, false);
   bot.Steer(Vec3::Dot(away, Flat(body->forward())), Vec3::Dot(away, Flat(body->right())));
