@@ -60,6 +60,13 @@ float GroundBelow(Vector3 aPoint) {
   return aPoint.y - 300.0f;
 }
 
+// What the gun fires along: the light helicopter's first barrel, the gunship's nose gun.
+const GameObject* GunOf(Rotorcraft& aCraft) {
+  if (auto* h = dynamic_cast<Helicopter*>(&aCraft)) return h->helicopterData.muzzleFlash1.get();
+  if (auto* a = dynamic_cast<Apache*>(&aCraft)) return a->apacheData.muzzleFlash5.get();
+  return nullptr;
+}
+
 bool PartOf(const GameObject* aHit, GameObject& aTarget) {
   return aHit && (aHit == &aTarget || aHit->transform()->IsChildOf(aTarget.transform()));
 }
@@ -144,25 +151,43 @@ void HelicopterPilot::Attack(AutoplayBot& bot, Rotorcraft& aOwn, GameObject& aTa
   const Transform* camera = cameraObject->transform();
   const Transform* body = aOwn.transform();
   const Vector3 here = body->position();
-  const Vector3 at = AimPointOf(aTarget);
-  // Turned on it by the look input; the view's own tilt is fixed, so the pitch is the height's.
-  const float error = bot.Aim(at);
+  const Vector3 middle = AimPointOf(aTarget);
+  if (attacking_.get() != &aTarget) {
+    attacking_ = &aTarget;
+    lastOnIt_ = Time::time;
+    hasVantage_ = false;
+    aimLower_ = 0.0f;
+  }
+  // The gun sits below the view and its shots pass the point under the crosshair a little high
+  // or low: as a player watches where they go, he aims that much the other way.
+  const Vector3 at = middle - Vector3(0.0f, aimLower_, 0.0f);
   const Vector3 eye = camera->position();
   const Vector3 forward = camera->forward();
+  // Turned on it by the look input; the view's own tilt is fixed, so the pitch is the height's.
+  const float error = bot.Aim(at);
   const float flat = Vec3::Magnitude(Flat(at - eye));
   const float pitch = std::asin(std::clamp(forward.y, -1.0f, 1.0f));
   const float lineHeight = eye.y + flat * std::tan(pitch);
   const float height = here.y + (at.y - lineHeight);
 
-  // Fires when the point under the screen centre (where the gun aims) is on it.
+  // Under the screen centre: what the gun aims at.
   RaycastHit hit;
   const Vector3 from = eye + forward * (Vec3::Distance(eye, here) + 3.0f);
   const bool seen = Physics::Raycast(from, forward, hit, 1000.0f, ProjectileManager::projectileLayerMask);
   const bool onIt = seen && PartOf(hit.gameObject(), aTarget);
-  if (attacking_.get() != &aTarget) {
-    attacking_ = &aTarget;
-    lastOnIt_ = Time::time;
-    hasVantage_ = false;
+  // Where the shots go: along the gun. He fires when they meet it.
+  bool aimed = onIt;
+  if (const GameObject* gun = GunOf(aOwn)) {
+    const Vector3 muzzle = gun->transform()->position();
+    const Vector3 line = gun->transform()->forward();
+    const float along = Vec3::Dot(middle - muzzle, line);
+    if (onIt && along > 0.0f) {
+      const float high = (muzzle + line * along).y - middle.y;
+      aimLower_ = std::clamp(aimLower_ + 0.05f * high, -3.0f, 3.0f);
+    }
+    RaycastHit shot;
+    aimed = onIt && Physics::Raycast(muzzle, line, shot, 1000.0f, ProjectileManager::projectileLayerMask) &&
+            PartOf(shot.gameObject(), aTarget);
   }
   if (onIt) lastOnIt_ = Time::time;
   const float distance = Vec3::Distance(at, here);
@@ -203,12 +228,12 @@ void HelicopterPilot::Attack(AutoplayBot& bot, Rotorcraft& aOwn, GameObject& aTa
     bulletRange_ = ProjectileManager::FillProjectileData(bulletOf_, bullet) ? bullet.speed * bullet.lifetime : 0.0f;
   }
   const bool inRange = hit.distance < bulletRange_;
-  if (onIt && inRange && tracked_.get() != &aTarget) {
+  if (aimed && inRange && tracked_.get() != &aTarget) {
     tracked_ = &aTarget;
     Debug::Log("[Autoplay] Firing from the air at " + std::to_string(int(distance)) + " m, beyond its guns' " +
                std::to_string(int(reach)) + " m");
   }
-  bot.Shoot(onIt && inRange, true);
+  bot.Shoot(aimed && inRange, true);
 }
 
 bool HelicopterPilot::FindVantage(GameObject& aTarget, Vector3 aHere, float aAbove, float aSlope, float aStandOff) {

@@ -77,6 +77,8 @@ class HelicopterPilot {
   // The target he attacks, and when he last had it under the sights.
   engine::Ref<engine::GameObject> attacking_;
   float lastOnIt_ = 0.0f;
+  // How far below its middle he aims, so that the shots (not the crosshair) meet it.
+  float aimLower_ = 0.0f;
   // The last target he opened fire on (logged once).
   engine::Ref<engine::GameObject> tracked_;
   // His gun's bullet and how far it flies.
