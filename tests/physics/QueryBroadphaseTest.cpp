@@ -122,6 +122,16 @@ TEST(QueryBroadphase, MeetsWhatTheTreesMeetInTheirOrder) {
       s.Add(s.Point(300), {1, 1, 1});
     }
     s.world.performDiscreteCollisionDetection();
+    // Rays and boxes grazing walkers a hair outside their own boxes: a moving walker's tree box
+    // is grown by a margin, a still one's is not, so these tell a stale box from the right one.
+    for (size_t i = 0; i < movers.size(); i += 7) {
+      const btBroadphaseProxy* h = movers[i]->getBroadphaseHandle();
+      const btVector3 mn = h->m_aabbMin, mx = h->m_aabbMax, zero(0, 0, 0);
+      const float z = (mn.z() + mx.z()) * 0.5f;
+      ExpectSameRay(s, {mn.x() - 1, mx.y() + 0.02f, z}, {mx.x() + 1, mx.y() + 0.02f, z}, zero, zero, compared);
+      ExpectSameBox(s, {mn.x(), mx.y() + 0.02f, mn.z()}, {mx.x(), mx.y() + 0.5f, mx.z()}, compared);
+      if (HasFatalFailure()) return;
+    }
     for (int q = 0; q < 40; ++q) {
       if (q % 8 == 7) {  // a walker moved between two queries, perhaps out of the still tree
         btCollisionObject* m = movers[size_t(q + step) % movers.size()];
