@@ -347,7 +347,18 @@ float AutoplayBot::Turn(Vector3 aPoint, bool aByHeading) {
   const float yaw = aByHeading ? Mathf::DeltaAngle(YawOf(hero_->transform()->forward()), YawOf(aPoint - HeroPosition()))
                                : Mathf::DeltaAngle(YawOf(forward), YawOf(to));
   const float pitch = PitchOf(to) - PitchOf(forward);
-  SetAxis("Mouse X", Mathf::Clamp(0.5f * yaw / (sensitivity * 10.0f), -3.0f, 3.0f), mouseX_);
+  float turn = Mathf::Clamp(0.5f * yaw / (sensitivity * 10.0f), -3.0f, 3.0f);
+  // Near half a round the short way can change side each frame while the last turn is still
+  // landing, and he swings back and forth on the spot: the log says so once it has gone on for a
+  // second (keeping to one side frees him, but moves every seeded run).
+  if (std::fabs(yaw) > 120.0f && turn * mouseX_ < 0.0f) {
+    swings_ = turnSwappedAt_ == Time::frameCount - 1 ? swings_ + 1 : 1;
+    turnSwappedAt_ = Time::frameCount;
+    if (swings_ == SwingsToReport)
+      Debug::Log("[Autoplay] Swinging on the spot at " + Where(HeroPosition()) + ", " + std::to_string(int(yaw)) +
+                 " degrees from where he turns to");
+  }
+  SetAxis("Mouse X", turn, mouseX_);
   const float up = GameData::invertMouse ? -1.0f : 1.0f;
   SetAxis("Mouse Y", Mathf::Clamp(up * 0.5f * pitch / (sensitivity * 2.0f), -3.0f, 3.0f), mouseY_);
   return aByHeading ? std::fabs(yaw) : Vec3::Angle(forward, to);

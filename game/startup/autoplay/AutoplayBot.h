@@ -188,6 +188,10 @@ class AutoplayBot : public engine::Behaviour {
   engine::Vector3 lastPosition_{0.0f};
   // What was last sent, so an unchanged control sends nothing.
   float vertical_ = 0.0f, horizontal_ = 0.0f, mouseX_ = 0.0f, mouseY_ = 0.0f;
+  // The turn changing side frame after frame, half a round from the goal.
+  static constexpr int SwingsToReport = 50;
+  int turnSwappedAt_ = -2;
+  int swings_ = 0;
   bool fire_ = false, fire2_ = false, jump_ = false, crouch_ = false, bulletTimeHeld_ = false, previousWeapon_ = false, use_ = false;
   bool bulletTime_ = false;
   bool holdsAxes_ = false;  // some axis was set since the last release
