@@ -62,8 +62,6 @@ GameObject* Bar(GameObject* parent, const char* name, Vector2 pos, Color fill, C
   return bar;
 }
 
-GameObject* Group(GameObject* parent, const char* name) { return Stretch(parent, name); }
-
 // A labelled row of the best-result list of the intro and the results.
 void ProgressRows(GameObject* progress, float width, float rowHeight) {
   const char* rows[] = {"TargetScore", "TargetTime", "HiddenPackage"};

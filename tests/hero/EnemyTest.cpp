@@ -328,7 +328,7 @@ TEST_F(EnemyTest, TheSandboxStreetHoldsTheHero) {
     const Vector3 p = hero->transform()->position();
     EXPECT_LT(std::fabs(p.x), 19.0f) << c.what;
     EXPECT_LT(p.z, 133.5f) << c.what;
-    if (c.from.y < 10.0f) EXPECT_LT(std::fabs(p.x), 9.0f) << c.what;
+    if (c.from.y < 10.0f) { EXPECT_LT(std::fabs(p.x), 9.0f) << c.what; }
   }
 }
 

@@ -73,7 +73,7 @@ TEST(MapIconRules, ARimPointerShowsOnlyBeyondTheViewRadiusInTheThingsDirection) 
   for (const PointerCase& c : cases) {
     auto p = RimPointerFor(c.item, from, forward, right, 70.0f);
     EXPECT_EQ(p.shown, c.shown) << c.item.x << "," << c.item.z;
-    if (c.shown) EXPECT_NEAR(p.angle, c.angle, 0.01f) << c.item.x << "," << c.item.z;
+    if (c.shown) { EXPECT_NEAR(p.angle, c.angle, 0.01f) << c.item.x << "," << c.item.z; }
   }
 }
 

@@ -176,7 +176,7 @@ TEST_F(SpawnerTest, WithoutSpreadASourceSpawnStandsOnTheSpawnerTurnedLikeIt) {
     const Vector3 out = d.position - marker->transform()->position();
     EXPECT_LE(Vec3::Magnitude(out), 3.0f + 1e-4f);
     EXPECT_NEAR(out.y, 0.0f, 1e-5f);
-    if (Vec3::Magnitude(out) > 0.1f) EXPECT_LT(Vec3::Dot(d.rotation * Vec3::forward, out), 0.0f);
+    if (Vec3::Magnitude(out) > 0.1f) { EXPECT_LT(Vec3::Dot(d.rotation * Vec3::forward, out), 0.0f); }
   }
 }
 

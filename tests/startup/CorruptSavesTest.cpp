@@ -293,7 +293,9 @@ TEST_F(CorruptSaves, EachIsReadAsFarAsItGoesAndNothingIsLost) {
       case Original::InPlace:
         fs::permissions(SettingsStore::FilePath(), fs::perms::owner_all);
         EXPECT_EQ(fs::is_directory(SettingsStore::FilePath()), folderInPlace);
-        if (!folderInPlace && c.defaulted.empty() && !SettingsStore::SavingAllowed()) EXPECT_EQ(Read(SettingsStore::FilePath()), storeBefore);
+        if (!folderInPlace && c.defaulted.empty() && !SettingsStore::SavingAllowed()) {
+          EXPECT_EQ(Read(SettingsStore::FilePath()), storeBefore);
+        }
         break;
       case Original::MovedAside: {
         auto kept = FilesStartingWith("settings.json-corrupt-");

@@ -157,7 +157,7 @@ TEST_F(TankTest, AITurnsTheTurretAtItsRateAndFiresOnlyOnceItIsOnTheHero) {
     Step(1, dt);
     const float now = YawError(d.turret.get(), target);
     EXPECT_NEAR(now, error * (1.0f - d.aimSpeed * dt), 0.6f) << "frame " << i;
-    if (now > d.aimToFireAngle) EXPECT_EQ(ProjectileManager::projectileCounter, before) << "not yet on the hero";
+    if (now > d.aimToFireAngle) { EXPECT_EQ(ProjectileManager::projectileCounter, before) << "not yet on the hero"; }
     error = now;
   }
   int frames = 0;

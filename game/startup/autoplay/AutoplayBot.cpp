@@ -611,7 +611,7 @@ void AutoplayBot::BulletTime(bool aFighting) {
   if (!bulletTime_ && wanted && self.bulletTimeAsPercentage > 0.6f) {
     bulletTime_ = true;
     Debug::Log("[Autoplay] Bullet time");
-  } else if (bulletTime_ && (!aFighting || !hero_->isInBulletTime && self.bulletTimeAsPercentage < 0.5f)) {
+  } else if (bulletTime_ && (!aFighting || (!hero_->isInBulletTime && self.bulletTimeAsPercentage < 0.5f))) {
     bulletTime_ = false;
   }
   SetButton("GorsanTime", bulletTime_, bulletTimeHeld_);
