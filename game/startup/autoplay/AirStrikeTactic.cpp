@@ -26,11 +26,6 @@ F22AIController* RunningAt(GameObject& go) {
   return ai && ai->state == F22AIController::State::FIRE ? ai : nullptr;
 }
 
-Vector3 Flat(Vector3 v) {
-  v.y = 0.0f;
-  return v;
-}
-
 // How far he can run along aDirection before a wall, up to aNeed.
 float RoomAlong(Vector3 aFrom, Vector3 aDirection, float aNeed) {
   constexpr int kWalls = Layers::Bit(Layers::Default) | Layers::Bit(GameLayers::Buildings);

@@ -435,25 +435,24 @@ bool AutoplayBot::BurstNear(Vector3 aHere, Vector3& anAway) {
   }
   chainTimer_ = ChainEvery;
   chainNear_ = false;
-  auto flat = [](Vector3 v) {
-    v.y = 0.0f;
-    return v;
-  };
   // The fuses: a car shot down to ShotUpHealth or smoking, and a prop (a tree the enemies' fire
   // is chewing up) shot down that far: the next stray shot sets it off. Not the props while
   // walls keep stopping him: a prop that never goes would pin him against one.
-  std::vector<Vector3> links;
-  std::vector<const GameObject*> seen;
+  std::vector<Vector3>& links = chainLinks_;
+  std::vector<const GameObject*>& seen = chainSeen_;
+  links.clear();
+  seen.clear();
   for (const Ref<GameObject>& ref : VehicleManager::vehicles) {
     GameObject* go = ref.get();
     const Vehicle* v = go ? go->GetComponent<Vehicle>() : nullptr;
     if (!v || v->vehicleData.destroyed || v->vehicleInUseData.inUse) continue;
     if (!v->vehicleData.damageEffect && v->vehicleData.health >= ShotUpHealth) continue;
-    if (Vec3::Magnitude(flat(go->transform()->position() - aHere)) >= FuseReach) continue;
+    if (Vec3::Magnitude(Flat(go->transform()->position() - aHere)) >= FuseReach) continue;
     links.push_back(go->transform()->position());
     seen.push_back(go);
   }
-  std::vector<Collider*> near;
+  std::vector<Collider*>& near = chainColliders_;
+  near.clear();
   if (blockedLately_ < PinnedAfter)
     Physics::OverlapSphere(aHere, FuseReach, near, Layers::Bit(GameLayers::Destructibles), QueryTriggerInteraction::Ignore);
   for (Collider* c : near) {
@@ -485,7 +484,7 @@ bool AutoplayBot::BurstNear(Vector3 aHere, Vector3& anAway) {
   }
   float best = ShotUpCarSafe;
   for (const Vector3& at : links) {
-    const Vector3 from = flat(aHere - at);
+    const Vector3 from = Flat(aHere - at);
     const float d = Vec3::Magnitude(from);
     if (d >= best || d < 0.01f) continue;
     best = d;

@@ -19,6 +19,7 @@
 #include "game/startup/autoplay/HelicopterPilot.h"
 
 namespace engine {
+class Collider;
 class InputModule;
 }
 
@@ -198,6 +199,10 @@ class AutoplayBot : public engine::Behaviour {
   float chainTimer_ = 0.0f;
   bool chainNear_ = false;
   engine::Vector3 chainAway_{0.0f};
+  // BurstNear's working lists, kept so a look does not allocate.
+  std::vector<engine::Vector3> chainLinks_;
+  std::vector<const engine::GameObject*> chainSeen_;
+  std::vector<engine::Collider*> chainColliders_;
   bool watching_ = false;  // the hero was alive in a mission last frame
   std::array<float, 6> healthSamples_{};
   float sampleTimer_ = 0.0f;

@@ -14,6 +14,12 @@ namespace gorsan {
 
 class AutoplayBot;
 
+// aV on the ground plane (its height dropped): distances and headings across the city.
+inline engine::Vector3 Flat(engine::Vector3 aV) {
+  aV.y = 0.0f;
+  return aV;
+}
+
 // What a tactic offers: an object and how urgent it is (lower first; roughly metres, so a
 // tactic adds a penalty to what the mission does not count). Below 0 it cannot wait, not even
 // for a medical kit.

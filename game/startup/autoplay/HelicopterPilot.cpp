@@ -32,11 +32,6 @@ constexpr int kSolid =
 // Armour's guns (a tank's, an emplacement's) reach about this far.
 constexpr float kArmourReach = 85.0f;
 
-Vector3 Flat(Vector3 v) {
-  v.y = 0.0f;
-  return v;
-}
-
 // The middle of what he shoots at: a vehicle's body, a man's chest.
 Vector3 AimPointOf(GameObject& aTarget) {
   if (const Vehicle* v = aTarget.GetComponent<Vehicle>())
